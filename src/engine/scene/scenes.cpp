@@ -1,0 +1,63 @@
+#include "engine/scene/scenes.h"
+
+#include "engine/scene/component.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace engine {
+
+void Scenes::define(int index, Template scene) {
+    if (index >= int(definitions_.size())) definitions_.resize(index + 1);
+    definitions_.at(index) = scene;
+}
+
+int Scenes::indexOf(std::string_view name) const {
+    const auto found = std::ranges::find(definitions_, name, &Template::name);
+    return found == definitions_.end() || !*found ? -1 : int(found - definitions_.begin());
+}
+
+std::string_view Scenes::activeName() const {
+    return activeIndex_ < 0 ? "" : definition(activeIndex_).name;
+}
+
+Template Scenes::definition(int index) const {
+    if (index < 0 || index >= int(definitions_.size()) || !definitions_[index])
+        throw std::invalid_argument(fmt::format("there is no scene {}", index));
+    return definitions_[index];
+}
+
+void Scenes::load(int index) {
+    definition(index); // a wrong index is the caller's error, so it is thrown here
+    requested_ = index;
+}
+
+void Scenes::load(std::string_view name) {
+    if (indexOf(name) < 0) throw std::invalid_argument(fmt::format("there is no scene \"{}\"", name));
+    load(indexOf(name));
+}
+
+void Scenes::loadRequested() {
+    if (requested_) loadNow(*requested_);
+}
+
+void Scenes::loadNow(int index) {
+    requested_.reset();
+    World& world = runtime_.world();
+    for (Object* root : world.roots())
+        if (!root->isKeptAcrossLoads()) root->destroy();
+    world.destroyDoomed();
+    activeIndex_ = index;
+    loadAdditive(index);
+}
+
+void Scenes::loadAdditive(int index) {
+    const Template scene = definition(index);
+    World& world = runtime_.world();
+    Object& holder = world.construct(std::string(scene.name), scene.build);
+    built(holder);
+    world.releaseChildren(holder);
+    loaded(index);
+}
+
+} // namespace engine
