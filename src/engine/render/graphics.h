@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/core/math.h"
+#include "engine/scene/system.h"
+
+#include <functional>
+#include <optional>
+
+namespace engine {
+
+class Runtime;
+
+/// The work of one frame.
+struct DrawStats {
+    int draws = 0;
+    int triangles = 0;
+};
+
+struct SurfacePoint {
+    Vec3 position;
+    Vec3 normal;
+};
+
+/// One runtime's drawing settings. With a `Display` provided, it shows each frame there.
+class Graphics : public System {
+public:
+    explicit Graphics(Runtime& runtime) : runtime_(runtime) {}
+
+    /// The 3D view's resolution as a fraction of the window's. The interface is not affected.
+    float renderScale = 1;
+    /// Frames a second; 0 for no cap.
+    int frameRateCap = 60;
+    /// Off: every `PostProcessing` is ignored.
+    bool postProcessing = true;
+    /// What particles bounce off: the first solid surface between two points.
+    std::function<std::optional<SurfacePoint>(Vec3 from, Vec3 to)> particleCast;
+
+    /// Of the last frame that was drawn.
+    DrawStats stats;
+
+    void draw() override;
+
+private:
+    Runtime& runtime_;
+};
+
+/// The device that frames are shown on.
+class Display {
+public:
+    virtual ~Display() = default;
+
+    virtual void show(Runtime& runtime) = 0;
+};
+
+} // namespace engine
