@@ -12,6 +12,10 @@ void Scenes::define(int index, Template scene) {
     definitions_.at(index) = scene;
 }
 
+bool Scenes::isDefined(int index) const {
+    return index >= 0 && index < int(definitions_.size()) && definitions_[index];
+}
+
 int Scenes::indexOf(std::string_view name) const {
     const auto found = std::ranges::find(definitions_, name, &Template::name);
     return found == definitions_.end() || !*found ? -1 : int(found - definitions_.begin());
@@ -22,8 +26,7 @@ std::string_view Scenes::activeName() const {
 }
 
 Template Scenes::definition(int index) const {
-    if (index < 0 || index >= int(definitions_.size()) || !definitions_[index])
-        throw std::invalid_argument(fmt::format("there is no scene {}", index));
+    if (!isDefined(index)) throw std::invalid_argument(fmt::format("there is no scene {}", index));
     return definitions_[index];
 }
 

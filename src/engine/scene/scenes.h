@@ -17,6 +17,7 @@ public:
     explicit Scenes(Runtime& runtime) : runtime_(runtime) {}
 
     void define(int index, Template scene);
+    bool isDefined(int index) const;
     /// -1 when no scene has that name.
     int indexOf(std::string_view name) const;
 

@@ -1,0 +1,177 @@
+#include "engine/net/udp_sockets.h"
+
+#include <enet/enet.h>
+#include <fmt/core.h>
+
+#include <unordered_map>
+
+namespace engine {
+namespace {
+
+constexpr enet_uint8 kReliableChannel = 0, kUnreliableChannel = 1, kChannelCount = 2;
+
+ENetAddress resolve(const Address& address) {
+    ENetAddress resolved{ENET_HOST_ANY, address.port};
+    if (!address.host.empty() && enet_address_set_host(&resolved, address.host.c_str()) != 0)
+        throw std::runtime_error(fmt::format("cannot find the address of \"{}\"", address.host));
+    return resolved;
+}
+
+Address describe(const ENetAddress& address) {
+    char host[64] = {};
+    enet_address_get_host_ip(&address, host, sizeof host);
+    return {host, address.port};
+}
+
+std::runtime_error cannotBind(const Address& local) {
+    return std::runtime_error(fmt::format("cannot use UDP port {}: {}", local.port, std::strerror(errno)));
+}
+
+class UdpTransport : public Transport {
+public:
+    UdpTransport(const Address& local, int mostPeers) {
+        const ENetAddress bound = resolve(local);
+        host_ = enet_host_create(&bound, mostPeers, kChannelCount, 0, 0);
+        if (!host_) throw cannotBind(local);
+        host_->maximumPacketSize = kLargestPacket;
+        host_->maximumWaitingData = 4 * kLargestPacket;
+    }
+
+    ~UdpTransport() override {
+        enet_host_flush(host_);
+        for (const auto& [id, peer] : peers_) enet_peer_disconnect_now(peer, 0);
+        enet_host_destroy(host_);
+    }
+
+    void join(const Address& remote) {
+        const ENetAddress address = resolve(remote);
+        adopt(enet_host_connect(host_, &address, kChannelCount, 0), kHostPeer);
+        isJoining_ = true;
+    }
+
+    std::optional<Event> poll() override {
+        for (ENetEvent event; enet_host_service(host_, &event, 0) > 0;) {
+            Bytes packet;
+            if (event.packet) {
+                packet.assign(event.packet->data, event.packet->data + event.packet->dataLength);
+                enet_packet_destroy(event.packet);
+            }
+            if (event.type == ENET_EVENT_TYPE_CONNECT && !isJoining_) adopt(event.peer, ++lastId_);
+            const auto known = ids_.find(event.peer);
+            if (known == ids_.end()) continue;
+            const PeerId id = known->second;
+            if (event.type == ENET_EVENT_TYPE_CONNECT) return Event{Event::Kind::Connected, id};
+            if (event.type == ENET_EVENT_TYPE_RECEIVE)
+                return Event{Event::Kind::Packet, id, std::move(packet),
+                             event.channelID == kReliableChannel ? Delivery::Reliable : Delivery::Unreliable};
+            forget(id);
+            return Event{Event::Kind::Disconnected, id};
+        }
+        return std::nullopt;
+    }
+
+    void send(PeerId id, ByteView bytes, Delivery delivery) override {
+        const auto peer = peers_.find(id);
+        if (peer == peers_.end()) return;
+        const bool reliable = delivery == Delivery::Reliable;
+        ENetPacket* packet = enet_packet_create(
+            bytes.data(), bytes.size(), reliable ? ENET_PACKET_FLAG_RELIABLE : ENET_PACKET_FLAG_UNSEQUENCED);
+        if (enet_peer_send(peer->second, reliable ? kReliableChannel : kUnreliableChannel, packet) != 0)
+            enet_packet_destroy(packet);
+    }
+
+    void disconnect(PeerId id) override {
+        if (!peers_.contains(id)) return;
+        enet_peer_disconnect_later(peers_[id], 0);
+        forget(id);
+    }
+
+    void flush() override { enet_host_flush(host_); }
+    std::uint16_t port() const override { return host_->address.port; }
+    std::string hostOf(PeerId id) const override {
+        return peers_.contains(id) ? describe(peers_.at(id)->address).host : "";
+    }
+
+private:
+    void adopt(ENetPeer* peer, PeerId id) {
+        // The library's own limit counts retries, which run out within a second on a fast link.
+        constexpr auto kMilliseconds = enet_uint32(kLinkTimeout * 1000);
+        enet_peer_timeout(peer, 0, kMilliseconds * 7 / 10, kMilliseconds);
+        // Its throttle answers uneven round trips, which frames cause, by dropping voice.
+        enet_peer_throttle_configure(peer, ENET_PEER_PACKET_THROTTLE_INTERVAL,
+                                     ENET_PEER_PACKET_THROTTLE_SCALE, 0);
+        peers_[id] = peer;
+        ids_[peer] = id;
+    }
+
+    void forget(PeerId id) {
+        ids_.erase(peers_[id]);
+        peers_.erase(id);
+    }
+
+    ENetHost* host_;
+    std::unordered_map<PeerId, ENetPeer*> peers_;
+    std::unordered_map<ENetPeer*, PeerId> ids_;
+    PeerId lastId_ = kHostPeer;
+    bool isJoining_ = false;
+};
+
+class UdpDatagrams : public Datagrams {
+public:
+    explicit UdpDatagrams(const Address& local) {
+        const ENetAddress bound = resolve(local);
+        socket_ = enet_socket_create(ENET_SOCKET_TYPE_DATAGRAM);
+        if (socket_ == ENET_SOCKET_NULL || enet_socket_bind(socket_, &bound) != 0) {
+            const auto failure = cannotBind(local);
+            enet_socket_destroy(socket_);
+            throw failure;
+        }
+        enet_socket_set_option(socket_, ENET_SOCKOPT_NONBLOCK, 1);
+        enet_socket_set_option(socket_, ENET_SOCKOPT_BROADCAST, 1);
+    }
+    ~UdpDatagrams() override { enet_socket_destroy(socket_); }
+
+    void send(const Address& to, ByteView bytes) override {
+        const ENetAddress address = resolve(to);
+        const ENetBuffer buffer{const_cast<std::uint8_t*>(bytes.data()), bytes.size()};
+        enet_socket_send(socket_, &address, &buffer, 1);
+    }
+
+    std::optional<Datagram> receive() override {
+        std::uint8_t bytes[1500];
+        ENetBuffer buffer{bytes, sizeof bytes};
+        ENetAddress sender;
+        const int size = enet_socket_receive(socket_, &sender, &buffer, 1);
+        if (size <= 0) return std::nullopt;
+        return Datagram{describe(sender), Bytes(bytes, bytes + size)};
+    }
+
+private:
+    ENetSocket socket_;
+};
+
+} // namespace
+
+UdpSockets::UdpSockets() {
+    if (enet_initialize() != 0) throw std::runtime_error("cannot start the network");
+}
+
+UdpSockets::~UdpSockets() {
+    enet_deinitialize();
+}
+
+std::unique_ptr<Transport> UdpSockets::listen(const Address& local, int mostPeers) {
+    return std::make_unique<UdpTransport>(local, mostPeers);
+}
+
+std::unique_ptr<Transport> UdpSockets::connect(const Address& remote) {
+    auto transport = std::make_unique<UdpTransport>(Address{}, 1);
+    transport->join(remote);
+    return transport;
+}
+
+std::unique_ptr<Datagrams> UdpSockets::openDatagrams(const Address& local) {
+    return std::make_unique<UdpDatagrams>(local);
+}
+
+} // namespace engine

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/net/transport.h"
+
+namespace engine {
+
+/// The real network, over IPv4 UDP.
+class UdpSockets : public Sockets {
+public:
+    UdpSockets();
+    ~UdpSockets() override;
+
+    std::unique_ptr<Transport> listen(const Address& local, int mostPeers) override;
+    std::unique_ptr<Transport> connect(const Address& remote) override;
+    std::unique_ptr<Datagrams> openDatagrams(const Address& local) override;
+};
+
+} // namespace engine
