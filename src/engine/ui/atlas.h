@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/render/live_texture.h"
+#include "engine/text/shaped_text.h"
+#include "engine/ui/geometry.h"
+
+#include <map>
+#include <unordered_map>
+
+namespace engine {
+
+class Runtime;
+
+/// A picture's place in the atlas.
+struct Sprite {
+    SharedTexture page;
+    Area uv;
+    /// Its extent in its own pixels; for a glyph, measured from the pen.
+    Area pixels;
+};
+
+/// Packs glyphs and images into the same few textures, so that a whole canvas is one or two draws.
+class Atlas {
+public:
+    /// Glyphs are drawn at this many positions within a pixel.
+    static constexpr int kShifts = 3;
+
+    explicit Atlas(Runtime& runtime) : runtime_(runtime) {}
+
+    // A result holds until the next call.
+    const Sprite& glyph(GlyphId id, int pixelsPerEm, int shift);
+    /// Each halving suits a picture that is shown at half the size. No texture gives plain white.
+    const Sprite& image(Texture texture, int halvings = 0);
+
+private:
+    Sprite pack(const Bitmap& picture);
+    void startPage();
+
+    Runtime& runtime_;
+    std::unordered_map<std::uint64_t, Sprite> glyphs_;
+    std::map<std::pair<std::uintptr_t, int>, Sprite> images_;
+    SharedTexture page_;
+    int pageCount_ = 0;
+
+    struct Shelf {
+        int bottom, height, filled;
+    };
+    std::vector<Shelf> shelves_;
+};
+
+} // namespace engine

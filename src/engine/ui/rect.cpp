@@ -1,0 +1,80 @@
+#include "engine/ui/rect.h"
+
+#include "engine/ui/canvas.h"
+
+namespace engine {
+namespace {
+
+Area parentArea(const Object& object) {
+    return object.parent() ? Placed::of(*object.parent()).area : Area{};
+}
+
+} // namespace
+
+Area Rect::area() const {
+    return Placed::of(object()).area;
+}
+
+Vec2 Rect::localPosition() const {
+    return pivotWithin(parentArea(object()));
+}
+
+void Rect::setLocalPosition(Vec2 position) {
+    anchoredPosition += position - localPosition();
+}
+
+std::optional<Vec2> Rect::fromScreen(Vec2 screenPoint) const {
+    const Canvas* canvas = object().getInParents<Canvas>();
+    const auto point = canvas ? canvas->fromScreen(screenPoint) : std::nullopt;
+    return point ? std::optional(Placed::of(object()).toCanvas.back(*point)) : std::nullopt;
+}
+
+std::optional<Vec2> Rect::toScreen(Vec2 localPoint) const {
+    const Canvas* canvas = object().getInParents<Canvas>();
+    return canvas ? canvas->toScreen(Placed::of(object()).toCanvas(localPoint)) : std::nullopt;
+}
+
+Area Rect::areaWithin(const Area& parent) const {
+    const Vec2 whole = glm::max(parent.size() * (anchorMax - anchorMin) + size, Vec2(0));
+    return {-whole * pivot, whole * (1.0f - pivot)};
+}
+
+Mapping Rect::mappingWithin(const Area& parent) const {
+    const Quat turn = object().localRotation();
+    const Vec3 scale = object().localScale();
+    return {pivotWithin(parent), Vec2(turn * kRight) * scale.x, Vec2(turn * kUp) * scale.y};
+}
+
+Vec2 Rect::pivotWithin(const Area& parent) const {
+    return parent.part({anchorMin, anchorMax}).at(pivot) + anchoredPosition;
+}
+
+Placed Placed::of(const Object& object) {
+    if (const Canvas* canvas = object.get<Canvas>()) {
+        Placed root{canvas->area()};
+        root.joinGroupOf(object);
+        return root;
+    }
+    return (object.parent() ? of(*object.parent()) : Placed{}).child(object);
+}
+
+Placed Placed::child(const Object& object) const {
+    Placed placed = *this;
+    if (const Rect* rect = object.get<Rect>()) {
+        placed.area = rect->areaWithin(area);
+        placed.toCanvas = toCanvas * rect->mappingWithin(area);
+        if (rect->clipsChildren) placed.clip = clip.overlap(placed.toCanvas(placed.area));
+    }
+    placed.joinGroupOf(object);
+    return placed;
+}
+
+void Placed::joinGroupOf(const Object& object) {
+    const CanvasGroup* group = object.get<CanvasGroup>();
+    if (!group || !group->isEnabled()) return;
+    alpha *= group->alpha;
+    interactable &= group->interactable;
+    blocksPointers &= group->blocksPointers;
+}
+
+} // namespace engine
