@@ -1,0 +1,220 @@
+#include "engine/physics/detail/geometry.h"
+
+#include <BulletCollision/CollisionShapes/btBoxShape.h>
+#include <BulletCollision/CollisionShapes/btConvexHullShape.h>
+#include <BulletCollision/CollisionShapes/btScaledBvhTriangleMeshShape.h>
+#include <BulletCollision/CollisionShapes/btTriangleMesh.h>
+#include <BulletCollision/CollisionShapes/btTriangleShape.h>
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
+#include <BulletCollision/NarrowPhaseCollision/btGjkPairDetector.h>
+#include <BulletCollision/NarrowPhaseCollision/btPointCollector.h>
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+#include <BulletCollision/NarrowPhaseCollision/btVoronoiSimplexSolver.h>
+
+namespace engine::physics {
+
+struct MeshTree {
+    btTriangleMesh triangles;
+    std::optional<btBvhTriangleMeshShape> shape;
+};
+
+namespace {
+
+/// The radius to which edges are rounded.
+constexpr float kMargin = 0.004f;
+constexpr double kContactTolerance = 1e-4;
+/// A motion that closes in more slowly than this, for each metre, runs alongside.
+constexpr double kParallel = 1e-4;
+constexpr int kMostAdvances = 24;
+
+std::unique_ptr<btConvexShape> convexShape(const Solid& solid) {
+    const Vec3 extent = glm::max(solid.extent, Vec3(2 * kMargin));
+    if (solid.kind == Solid::Kind::Capsule) {
+        if (extent.y <= extent.x) return std::make_unique<btSphereShape>(extent.x);
+        return std::make_unique<btCapsuleShape>(extent.x, 2 * (extent.y - extent.x));
+    }
+    if (solid.kind == Solid::Kind::Box) {
+        auto box = std::make_unique<btBoxShape>(toBullet(extent));
+        box->setMargin(kMargin);
+        return box;
+    }
+    auto hull = std::make_unique<btConvexHullShape>();
+    for (const Vertex& vertex : solid.mesh->vertices)
+        hull->addPoint(toBullet(vertex.position * solid.extent), false);
+    if (solid.mesh->vertices.empty()) hull->addPoint({0, 0, 0}, false);
+    hull->setMargin(kMargin);
+    hull->recalcLocalAabb();
+    return hull;
+}
+
+Separation convexSeparation(const Piece& mover, const btConvexShape& shape, const btTransform& at) {
+    btVoronoiSimplexSolver simplex;
+    btGjkEpaPenetrationDepthSolver depth;
+    btGjkPairDetector::ClosestPointInput input;
+    input.m_transformA = mover.transform;
+    input.m_transformB = at;
+    btPointCollector nearest;
+    btGjkPairDetector(mover.shape, &shape, &simplex, &depth).getClosestPoints(input, nearest, nullptr);
+    // The search gives up only on shapes that coincide or just touch.
+    if (!nearest.m_hasResult) return {0, mover.transform.getOrigin(), {0, 1, 0}};
+    return {nearest.m_distance, nearest.m_pointInWorld, nearest.m_normalOnBInWorld};
+}
+
+/// In the box's own space. Exact even next to an edge, where the general search blurs the normal.
+std::optional<Separation> rayAtBox(const btVector3& half, const btVector3& from, const btVector3& to) {
+    const btVector3 way = to - from;
+    double enter = -INFINITY;
+    double leave = 1;
+    btVector3 normal(0, 0, 0);
+    for (int axis = 0; axis < 3; ++axis) {
+        if (way[axis] == 0) {
+            if (std::abs(from[axis]) > half[axis]) return {};
+            continue;
+        }
+        const double side = way[axis] > 0 ? -1 : 1;
+        const double nearFace = (side * half[axis] - from[axis]) / way[axis];
+        leave = std::min(leave, (-side * half[axis] - from[axis]) / way[axis]);
+        if (nearFace <= enter) continue;
+        enter = nearFace;
+        normal.setZero();
+        normal[axis] = side;
+    }
+    if (enter < 0 || enter > leave) return {};
+    return Separation{enter * way.length(), from + way * enter, normal};
+}
+
+/// In the mesh's own space, with its scale applied.
+std::optional<Separation> rayAtMesh(MeshTree& tree, const btVector3& scale, const btVector3& from,
+                                    const btVector3& to) {
+    struct Nearest : btTriangleRaycastCallback {
+        using btTriangleRaycastCallback::btTriangleRaycastCallback;
+        std::optional<btVector3> normal;
+
+        btScalar reportHit(const btVector3& hitNormal, btScalar fraction, int, int) override {
+            normal = hitNormal;
+            return fraction;
+        }
+    } nearest(from / scale, to / scale, btTriangleRaycastCallback::kF_FilterBackfaces);
+    tree.shape->performRaycast(&nearest, from / scale, to / scale);
+    if (!nearest.normal) return {};
+    return Separation{nearest.m_hitFraction * from.distance(to), from.lerp(to, nearest.m_hitFraction),
+                      (*nearest.normal / scale).normalized()};
+}
+
+} // namespace
+
+Volume Piece::volume() const {
+    if (!shape) return Volume::FromPoints(corners.data(), int(corners.size()));
+    btVector3 low, high;
+    shape->getAabb(transform, low, high);
+    return Volume::FromMM(low, high);
+}
+
+Separation separation(const Piece& mover, const Piece& obstacle) {
+    if (obstacle.shape) return convexSeparation(mover, *obstacle.shape, obstacle.transform);
+
+    const auto& [a, b, c] = obstacle.corners;
+    btTriangleShape triangle({0, 0, 0}, b - a, c - a);
+    triangle.setMargin(0);
+    Separation found = convexSeparation(mover, triangle, btTransform(btQuaternion::getIdentity(), a));
+    if (found.distance > kContactTolerance - mover.shape->getMargin()) return found;
+
+    // Pierced to the core. The shortest way out may lead into the next triangle, or behind the surface.
+    found.normal = (b - a).cross(c - a).safeNormalize();
+    const btVector3 inward = -found.normal * mover.transform.getBasis();
+    found.distance = (mover.transform(mover.shape->localGetSupportingVertex(inward)) - a).dot(found.normal);
+    return found;
+}
+
+std::optional<Separation> sweep(Piece mover, const btVector3& direction, double reach, const Piece& obstacle,
+                                double gap) {
+    // The gap between convex shapes is a convex function of the way, so following its tangent cannot
+    // overshoot.
+    const btVector3 start = mover.transform.getOrigin();
+    double travelled = 0;
+    for (int advance = 0;; ++advance) {
+        const Separation now = separation(mover, obstacle);
+        const double closing = -direction.dot(now.normal);
+        if (closing < kParallel) return {};
+        if (now.distance - gap < kContactTolerance || advance == kMostAdvances)
+            return Separation{travelled, now.point, now.normal};
+        travelled += (now.distance - gap) / closing;
+        if (travelled > reach) return {};
+        mover.transform.setOrigin(start + direction * travelled);
+    }
+}
+
+Volume sweptVolume(const Piece& mover, const btVector3& motion, double gap) {
+    Volume volume = mover.volume();
+    volume.SignedExpand(motion);
+    volume.Expand(btVector3(1, 1, 1) * (gap + kContactTolerance));
+    return volume;
+}
+
+std::shared_ptr<MeshTree> buildMeshTree(const SharedMesh& mesh) {
+    if (mesh->indices.empty()) return {};
+    auto tree = std::make_shared<MeshTree>();
+    const auto corner = [&](std::size_t i) { return toBullet(mesh->vertices[mesh->indices[i]].position); };
+    for (std::size_t i = 0; i + 2 < mesh->indices.size(); i += 3)
+        tree->triangles.addTriangle(corner(i), corner(i + 1), corner(i + 2));
+    tree->shape.emplace(&tree->triangles, true);
+    return tree;
+}
+
+Geometry::Geometry(Solid solid, std::shared_ptr<MeshTree> tree)
+    : solid_(std::move(solid)), tree_(std::move(tree)) {
+    if (tree_)
+        shape_ = std::make_unique<btScaledBvhTriangleMeshShape>(&*tree_->shape, toBullet(solid_.extent));
+    else
+        shape_ = convexShape(solid_);
+}
+
+void Geometry::forEachPiece(const btTransform& at, const Volume& within,
+                            const std::function<void(const Piece&)>& visit) const {
+    if (isConvex()) return visit(whole(at));
+
+    struct Triangles : btTriangleCallback {
+        std::function<void(const btVector3*)> take;
+
+        void processTriangle(btVector3* corners, int, int) override { take(corners); }
+    } triangles;
+    triangles.take = [&](const btVector3* corners) {
+        visit({.corners = {at(corners[0]), at(corners[1]), at(corners[2])}});
+    };
+    btVector3 low, high;
+    btTransformAabb(within.Mins(), within.Maxs(), 0, at.inverse(), low, high);
+    static_cast<const btConcaveShape&>(*shape_).processAllTriangles(&triangles, low, high);
+}
+
+bool Geometry::overlaps(const btTransform& at, const Piece& other) const {
+    bool found = false;
+    forEachPiece(at, other.volume(),
+                 [&](const Piece& piece) { found = found || separation(other, piece).distance <= 0; });
+    return found;
+}
+
+std::optional<Separation> Geometry::raycast(const btTransform& at, const btVector3& from,
+                                            const btVector3& to) const {
+    if (isConvex() && solid_.kind != Solid::Kind::Box) {
+        const btSphereShape point(0);
+        return cast(at, {&point, btTransform(btQuaternion::getIdentity(), from)}, (to - from).normalized(),
+                    from.distance(to));
+    }
+    const btVector3 extent = toBullet(solid_.extent);
+    const auto local = tree_ ? rayAtMesh(*tree_, extent, at.invXform(from), at.invXform(to))
+                             : rayAtBox(extent, at.invXform(from), at.invXform(to));
+    if (!local) return {};
+    return Separation{local->distance, at(local->point), at.getBasis() * local->normal};
+}
+
+std::optional<Separation> Geometry::cast(const btTransform& at, const Piece& mover,
+                                         const btVector3& direction, double reach) const {
+    std::optional<Separation> first;
+    forEachPiece(at, sweptVolume(mover, direction * reach, 0), [&](const Piece& piece) {
+        const auto impact = sweep(mover, direction, first ? first->distance : reach, piece, 0);
+        if (impact && impact->distance > 0) first = impact;
+    });
+    return first;
+}
+
+} // namespace engine::physics

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "engine/physics/detail/proxy_tree.h"
+
+#include <LinearMath/btAabbUtil2.h>
+
+#include <map>
+#include <unordered_map>
+
+namespace engine::physics {
+
+class Dynamics;
+
+/// Calls back every component of an object for as long as it is active.
+void notify(Object& object, const std::function<void(Component&)>& call);
+/// Calls back the collider's object and that of its body.
+void notify(Collider& collider, const std::function<void(Component&)>& call);
+
+/// One runtime's physics world. Colliders are read only when they have changed and somebody asks, so those
+/// that stand still cost nothing.
+class Simulation : public System {
+public:
+    Simulation();
+    ~Simulation() override;
+
+    Dynamics& dynamics() { return *dynamics_; }
+
+    Proxy& add(Collider& collider);
+    void remove(Proxy& proxy);
+    void touch(Proxy& proxy) {
+        if (!std::exchange(proxy.isStale, true)) stale_.push_back(&proxy);
+    }
+
+    LayerMask layersMeeting(Layer layer) const { return meeting_[std::size_t(layer)]; }
+    void setLayersMeet(Layer a, Layer b, bool meet);
+
+    template <class Visit>
+    void forEachNear(const Volume& volume, const Visit& visit) {
+        search([&](const Volume& other) { return Intersect(volume, other); }, visit);
+    }
+
+    template <class Visit>
+    void forEachAlong(const btVector3& from, const btVector3& to, double radius, const Visit& visit) {
+        const btVector3 margin(radius, radius, radius);
+        const auto isOnTheWay = [&](const Volume& volume) {
+            btScalar fraction = 1;
+            btVector3 normal;
+            return btRayAabb(from, to, volume.Mins() - margin, volume.Maxs() + margin, fraction, normal);
+        };
+        search(isOnTheWay, visit);
+    }
+
+    void simulate() override;
+
+private:
+    using Pair = std::pair<std::uint64_t, std::uint64_t>;
+    using Overlaps = std::map<Pair, std::pair<Proxy*, Proxy*>>;
+
+    template <class Test, class Visit>
+    void search(const Test& test, const Visit& visit) {
+        refresh();
+        fixed_.search(test, visit);
+        mobile_.search(test, visit);
+    }
+
+    ProxyTree& treeOf(const Proxy& proxy) { return proxy.isMobile() ? mobile_ : fixed_; }
+    void refresh();
+    void read(Proxy& proxy);
+    std::shared_ptr<MeshTree> meshTree(const SharedMesh& mesh);
+    bool canTrigger(const Proxy& a, const Proxy& b) const;
+    Overlaps overlapsOfChanged() const;
+    void reportOverlaps();
+
+    std::unordered_map<std::uint64_t, Proxy> proxies_;
+    std::uint64_t nextId_ = 0;
+    std::vector<Proxy*> stale_;
+    std::vector<Proxy*> changed_;
+    ProxyTree fixed_;
+    ProxyTree mobile_;
+    std::unordered_map<const Mesh*, std::weak_ptr<MeshTree>> meshTrees_;
+    std::array<LayerMask, kLayerCount> meeting_;
+    Overlaps overlaps_;
+    std::unique_ptr<Dynamics> dynamics_;
+};
+
+} // namespace engine::physics
