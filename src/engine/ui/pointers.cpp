@@ -1,6 +1,7 @@
 #include "engine/ui/pointers.h"
 
 #include "engine/ui/canvas.h"
+#include "engine/ui/key_binding.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text_input.h"
 
@@ -69,6 +70,8 @@ void Pointers::point() {
         if (touch.phase == Touch::Phase::Down) press(touch);
     }
     if (input_.wheel != 0) turnWheel();
+    for (KeyBinding* binding : runtime_.findAll<KeyBinding>())
+        binding->guarded([&] { binding->follow(input_); });
 }
 
 void Pointers::endFrame() {

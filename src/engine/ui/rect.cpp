@@ -23,6 +23,10 @@ void Rect::setLocalPosition(Vec2 position) {
     anchoredPosition += position - localPosition();
 }
 
+void Rect::movePivot(Vec2 fraction) {
+    anchoredPosition += (fraction - std::exchange(pivot, fraction)) * size;
+}
+
 std::optional<Vec2> Rect::fromScreen(Vec2 screenPoint) const {
     const Canvas* canvas = object().getInParents<Canvas>();
     const auto point = canvas ? canvas->fromScreen(screenPoint) : std::nullopt;

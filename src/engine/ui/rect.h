@@ -29,6 +29,8 @@ public:
     /// From the parent's pivot to this one, whatever the anchors are.
     Vec2 localPosition() const;
     void setLocalPosition(Vec2 position);
+    /// Moves the pivot and leaves the rectangle where it is.
+    void movePivot(Vec2 fraction);
 
     /// Window pixels to and from the space of `area`. Nothing when the canvas is not in view.
     std::optional<Vec2> fromScreen(Vec2 screenPoint) const;
