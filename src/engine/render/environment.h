@@ -45,6 +45,13 @@ public:
     Color ambientEquator{0.3f, 0.3f, 0.32f};
     Color ambientGround{0.18f, 0.17f, 0.16f};
 
+    /// A camera below `height` sees no sky and no directional light, and this fog and ambient light.
+    struct Underground {
+        float height = -INFINITY;
+        Fog fog{.enabled = true, .color = rgb(0x05070a), .start = 4, .end = 36};
+        Color ambient{0.1f, 0.115f, 0.15f};
+    } underground;
+
     std::vector<SharedTexture> lightmaps;
     /// The baked light at a place in the world; empty in a scene without baked probes.
     std::function<Probe(Vec3)> bakedProbes;

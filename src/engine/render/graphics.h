@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/math.h"
+#include "engine/render/lightmap_tint.h"
 #include "engine/scene/system.h"
 
 #include <functional>
@@ -38,10 +39,15 @@ public:
     /// Of the last frame that was drawn.
     DrawStats stats;
 
+    /// Colours a copy of the lightmap on the GPU and reads it back without waiting: it settles in a later
+    /// frame. Without a display the processor does the same work.
+    Pending<Bitmap> tint(SharedTexture lightmap, const LightmapTint& colors);
+
     void draw() override;
 
 private:
     Runtime& runtime_;
+    std::vector<TintJob> waitingTints_;
 };
 
 /// The device that frames are shown on.
@@ -50,6 +56,7 @@ public:
     virtual ~Display() = default;
 
     virtual void show(Runtime& runtime) = 0;
+    virtual void begin(const TintJob& job) = 0;
 };
 
 } // namespace engine

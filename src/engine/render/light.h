@@ -5,7 +5,8 @@
 
 namespace engine {
 
-/// Casts no shadows. Spot and directional lights shine along the object's forward direction.
+/// Casts no shadows. Spot and directional lights shine along the object's forward direction. A renderer
+/// gets the eight point and spot lights that matter most to it, and each costs time in every pixel.
 class Light : public Component {
 public:
     enum class Kind { Point, Spot, Directional };
@@ -14,15 +15,13 @@ public:
     Color color;
     /// At 1, a surface that is close and faces the light shows its own colour.
     float intensity = 1;
-    /// The light fades as (1 - (distance / range)²)².
+    /// The light fades as (1 - (distance / range)²)², and as c (2 - c) with the cosine c of its incidence.
     float range = 10;
     /// The cone's whole opening.
     float spotAngle = 50;
     /// What it shines on.
     LayerMask layers = LayerMask::all();
     /// Lightmaps and probes hold this light already, so it is skipped on renderers that are lit by either.
-    /// On the others it is worked out for each vertex, which is cheap and wants faces of a metre or two;
-    /// a light that is not baked is worked out for each pixel.
     bool baked = false;
 };
 

@@ -19,6 +19,7 @@ struct Material {
     /// Off for what must show through any weather, such as stars.
     bool fogged = true;
 
+    constexpr bool isSeeThrough() const { return blend == Blend::Alpha || blend == Blend::Additive; }
     constexpr Material tinted(Color color) const {
         Material copy = *this;
         copy.tint = color;

@@ -52,6 +52,11 @@ bool ParticleSystem::isPlaying() const {
     return runtime().clock().frameTime < emissionEnd();
 }
 
+float ParticleSystem::reach() const {
+    const float fastest = std::abs(speed.max) + noiseStrength + std::abs(gravity) * lifetime.max / 2;
+    return (shape == Shape::Box ? length(boxSize) / 2 : radius) + size.max + fastest * lifetime.max;
+}
+
 double ParticleSystem::emissionEnd() const {
     return looping ? stoppedAt_ : std::min(stoppedAt_, startedAt_ + duration);
 }

@@ -111,6 +111,8 @@ public:
     void clear() { particles_.clear(); }
     bool isPlaying() const;
 
+    /// About how far from the object a particle can get.
+    float reach() const;
     /// Brings the particles up to the present.
     const std::vector<Particle>& advance();
 
