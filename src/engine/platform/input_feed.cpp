@@ -32,7 +32,8 @@ constexpr std::pair<int, Key> kMouseKeys[] = {
 /// By its place on the keyboard, so that the walking keys lie together in every layout.
 std::optional<Key> keyAt(SDL_Scancode code) {
     if (code >= SDL_SCANCODE_A && code <= SDL_SCANCODE_Z) return Key(int(Key::A) + code - SDL_SCANCODE_A);
-    if (code >= SDL_SCANCODE_1 && code <= SDL_SCANCODE_9) return Key(int(Key::Digit1) + code - SDL_SCANCODE_1);
+    if (code >= SDL_SCANCODE_1 && code <= SDL_SCANCODE_9)
+        return Key(int(Key::Digit1) + code - SDL_SCANCODE_1);
     for (const auto& [named, key] : kNamedKeys)
         if (named == code) return key;
     return std::nullopt;
@@ -59,7 +60,8 @@ void InputFeed::follow(Input& input) {
         releaseMouse(input);
         SDL_SetRelativeMouseMode(captured_ ? SDL_TRUE : SDL_FALSE);
     }
-    if (std::exchange(typing_, input.isTyping) != typing_) typing_ ? SDL_StartTextInput() : SDL_StopTextInput();
+    if (std::exchange(typing_, input.isTyping) != typing_)
+        typing_ ? SDL_StartTextInput() : SDL_StopTextInput();
 }
 
 void InputFeed::take(const SDL_Event& event, Input& input) {
@@ -75,7 +77,8 @@ void InputFeed::take(const SDL_Event& event, Input& input) {
             break;
         }
         input.pointerPosition = mousePosition_ = toPixels(event.motion.x, event.motion.y);
-        if (mouseFingerDown_) input.touches.push_back({Input::kMouseFinger, Touch::Phase::Move, mousePosition_});
+        if (mouseFingerDown_)
+            input.touches.push_back({Input::kMouseFinger, Touch::Phase::Move, mousePosition_});
         break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: takeButton(event, input); break;
@@ -103,7 +106,8 @@ void InputFeed::takeButton(const SDL_Event& event, Input& input) {
             if (button == event.button.button) setKey(input, key, down);
     } else if (event.button.button == SDL_BUTTON_LEFT && std::exchange(mouseFingerDown_, down) != down) {
         input.pointerPosition = mousePosition_ = toPixels(event.button.x, event.button.y);
-        input.touches.push_back({Input::kMouseFinger, down ? Touch::Phase::Down : Touch::Phase::Up, mousePosition_});
+        input.touches.push_back(
+            {Input::kMouseFinger, down ? Touch::Phase::Down : Touch::Phase::Up, mousePosition_});
     }
 }
 

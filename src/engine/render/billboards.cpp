@@ -50,7 +50,7 @@ std::vector<FlatVertex> Billboards::ribbon(const LineRenderer& line) const {
     const Mat4 toView = placement(line, line.inWorldSpace);
     std::vector<Vec3> points;
     Bounds bounds;
-    for (const Vec3 point : line.points) bounds.include(points.emplace_back(toView * Vec4(point, 1)));
+    for (const Vec3& point : line.points) bounds.include(points.emplace_back(toView * Vec4(point, 1)));
 
     const float margin = std::max(line.startWidth, line.endWidth);
     std::vector<FlatVertex> triangles;

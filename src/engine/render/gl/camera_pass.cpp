@@ -50,7 +50,8 @@ private:
             const Mat4 placement = view_.placement(renderer->object());
             const Bounds bounds = renderer->mesh->bounds.transformed(placement);
             if (!view_.frames(bounds)) continue;
-            if (view_.isLostInFog(distanceTo(bounds)) && std::ranges::all_of(renderer->materials, &Material::fogged))
+            if (view_.isLostInFog(distanceTo(bounds)) &&
+                std::ranges::all_of(renderer->materials, &Material::fogged))
                 continue;
             meshes_.push_back({renderer, placement, bounds, lighting_.on(*renderer, bounds)});
         }
@@ -80,23 +81,25 @@ private:
             const Mat4 placement = view_.placement(art->object());
             const Bounds bounds = art->localBounds().transformed(placement);
             if (!view_.frames(bounds) || view_.isLostInFog(distanceTo(bounds))) continue;
-            deferred_.push_back({distanceTo(bounds), [=, this] {
-                                     art->guarded([&] { flats_.drawInWorld(art->batches(), view_, placement); });
-                                 }});
+            deferred_.push_back(
+                {distanceTo(bounds),
+                 [=, this] { art->guarded([&] { flats_.drawInWorld(art->batches(), view_, placement); }); }});
         }
     }
 
     void deferLines() {
         for (const LineRenderer* line : shown<LineRenderer>())
-            deferred_.push_back({distance(line->position(), view_.eye),
-                                 [=, this] { flats_.draw(billboards_.ribbon(*line), view_, line->material); }});
+            deferred_.push_back({distance(line->position(), view_.eye), [=, this] {
+                                     flats_.draw(billboards_.ribbon(*line), view_, line->material);
+                                 }});
     }
 
     void deferParticles() {
         for (ParticleSystem* system : shown<ParticleSystem>()) {
             const float away = distance(system->position(), view_.eye);
             const float nearest = away - system->reach();
-            if (nearest > view_.camera.farPlane || (system->material.fogged && view_.isLostInFog(nearest))) continue;
+            if (nearest > view_.camera.farPlane || (system->material.fogged && view_.isLostInFog(nearest)))
+                continue;
             deferred_.push_back({away, [=, this] { drawParticles(*system); }});
         }
     }

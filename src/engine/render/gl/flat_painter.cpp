@@ -24,7 +24,8 @@ void FlatPainter::drawOnScreen(const std::vector<FlatBatch>& batches, Size size)
     }
 }
 
-void FlatPainter::drawInWorld(const std::vector<FlatBatch>& batches, const View& view, const Mat4& placement) {
+void FlatPainter::drawInWorld(const std::vector<FlatBatch>& batches, const View& view,
+                              const Mat4& placement) {
     gpu_.setPipeline(Blend::Alpha, DepthUse::Test);
     // Lettering may lie right on a wall.
     glEnable(GL_POLYGON_OFFSET_FILL);
@@ -47,7 +48,8 @@ void FlatPainter::draw(const std::vector<FlatVertex>& vertices, const View& view
 
 Program& FlatPainter::prepare(const FlatBatch& batch, bool inWorld) {
     if (batch.texture) gpu_.resources.bind(batch.texture, Sampling::Fine);
-    if (batch.liveTexture) gpu_.resources.bind(batch.liveTexture, inWorld ? Sampling::Fine : Sampling::Smooth);
+    if (batch.liveTexture)
+        gpu_.resources.bind(batch.liveTexture, inWorld ? Sampling::Fine : Sampling::Smooth);
     return gpu_.use(Shader::Flat, {.textured = batch.texture || batch.liveTexture, .fogged = inWorld});
 }
 

@@ -36,10 +36,11 @@ enum class Attribute { Position, Uv, Color, Normal, LightmapUv };
 template <class Vertex, class Field>
 void feed(Attribute attribute, Field Vertex::* field) {
     const Vertex sample{};
-    const auto offset = reinterpret_cast<const char*>(&(sample.*field)) - reinterpret_cast<const char*>(&sample);
+    const auto offset =
+        reinterpret_cast<const char*>(&(sample.*field)) - reinterpret_cast<const char*>(&sample);
     glEnableVertexAttribArray(GLuint(attribute));
-    glVertexAttribPointer(GLuint(attribute), sizeof(Field) / sizeof(float), GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                          reinterpret_cast<const void*>(offset));
+    glVertexAttribPointer(GLuint(attribute), sizeof(Field) / sizeof(float), GL_FLOAT, GL_FALSE,
+                          sizeof(Vertex), reinterpret_cast<const void*>(offset));
 }
 
 /// Framebuffer 0 is the window.

@@ -69,7 +69,8 @@ Program::Program(Shader shader, Features features) : name_(glCreateProgram()) {
         char message[1024] = "";
         glGetProgramInfoLog(name_, sizeof message, nullptr, message);
         glDeleteProgram(name_);
-        throw std::runtime_error(fmt::format("cannot build {}: {}{}", recipe.fragment.back(), remarks, message));
+        throw std::runtime_error(
+            fmt::format("cannot build {}: {}{}", recipe.fragment.back(), remarks, message));
     }
     use();
     glUniform1i(find("picture"), int(Unit::Picture));

@@ -1,5 +1,7 @@
 #include "engine/render/gl/resources.h"
 
+#include <utility>
+
 namespace engine::gl {
 namespace {
 

@@ -14,7 +14,8 @@ void Tinter::begin(const TintJob& job) {
     }
     gpu_.resources.bind(job.lightmap, Sampling::Exact);
     gpu_.use(Shader::Tint)
-        .set("channelColors", glm::mat3{rgbOf(job.colors.sun), rgbOf(job.colors.sky), rgbOf(job.colors.lamps)});
+        .set("channelColors",
+             glm::mat3{rgbOf(job.colors.sun), rgbOf(job.colors.sky), rgbOf(job.colors.lamps)});
     gpu_.cover();
 
     ReadBack& readBack = inFlight_.emplace_back();
@@ -28,8 +29,8 @@ void Tinter::begin(const TintJob& job) {
 }
 
 void Tinter::collect() {
-    while (!inFlight_.empty() &&
-           glClientWaitSync(inFlight_.front().fence.get(), GL_SYNC_FLUSH_COMMANDS_BIT, 0) != GL_TIMEOUT_EXPIRED) {
+    while (!inFlight_.empty() && glClientWaitSync(inFlight_.front().fence.get(), GL_SYNC_FLUSH_COMMANDS_BIT,
+                                                  0) != GL_TIMEOUT_EXPIRED) {
         settle(inFlight_.front());
         inFlight_.pop_front();
     }
