@@ -38,6 +38,12 @@ std::optional<Vec2> Rect::toScreen(Vec2 localPoint) const {
     return canvas ? canvas->toScreen(Placed::of(object()).toCanvas(localPoint)) : std::nullopt;
 }
 
+void Rect::moveToScreen(Vec2 screenPoint) {
+    const Canvas* canvas = object().getInParents<Canvas>();
+    if (const auto point = canvas && object().parent() ? canvas->fromScreen(screenPoint) : std::nullopt)
+        setLocalPosition(Placed::of(*object().parent()).toCanvas.back(*point));
+}
+
 Area Rect::areaWithin(const Area& parent) const {
     const Vec2 whole = glm::max(parent.size() * (anchorMax - anchorMin) + size, Vec2(0));
     return {-whole * pivot, whole * (1.0f - pivot)};

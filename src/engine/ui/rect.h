@@ -35,6 +35,8 @@ public:
     /// Window pixels to and from the space of `area`. Nothing when the canvas is not in view.
     std::optional<Vec2> fromScreen(Vec2 screenPoint) const;
     std::optional<Vec2> toScreen(Vec2 localPoint) const;
+    /// Puts the pivot on a window pixel.
+    void moveToScreen(Vec2 screenPoint);
 
     Area areaWithin(const Area& parent) const;
     Mapping mappingWithin(const Area& parent) const;

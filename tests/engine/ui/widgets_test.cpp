@@ -39,6 +39,16 @@ TEST_F(Widgets, KeepToTheirAnchorsInAnyWindow) {
     }
 }
 
+TEST_F(Widgets, ARectFindsAWindowPixelInsideATurnedAndScaledParent) {
+    input.screenSize = {1920, 1200};
+    Object& parent = group(screen, "parent", at(align::topLeft, {300, -100}, {200, 60})).object();
+    parent.setLocalRotation(euler(0, 0, 30));
+    parent.setLocalScale({2, 0.5f, 1});
+    Rect& mark = group(parent, "mark", kMiddle);
+    mark.moveToScreen({700, 500});
+    EXPECT_THAT(Vec3(screenCenter(mark.object()), 0), IsNear({700, 500, 0}, 0.01f));
+}
+
 TEST_F(Widgets, AButtonClicksOnlyWhenReachedAndReleasedOnIt) {
     const Vec2 point = screenCenter(countingButton(screen, "Go", kMiddle).object());
     fingers.tap("Go").drag("Go", {300, 0});
