@@ -162,7 +162,7 @@ Image& image(Object& parent, std::string name, const Place& place, Texture textu
 }
 
 Image& panel(Object& parent, std::string name, const Place& place) {
-    Image& made = plate(parent, std::move(name), place, theme::ink.withAlpha(0.96f));
+    Image& made = plate(parent, std::move(name), place, theme::ink);
     made.blocksPointers = true;
     outline(made.object(), theme::dimAmber);
     return made;
@@ -230,7 +230,7 @@ game::FP_Joystick& joystick(Object& parent, std::string name, const Place& place
                                               {align::top, icons::arrowUp},
                                               {align::bottom, icons::arrowDown}};
     for (const auto& [side, icon] : marks)
-        image(object, "mark", at(side, (align::center - side) * kMark, Vec2(kMark)), icon, theme::dimAmber);
+        image(object, "mark", at(side, (align::center - side) * kMark, Vec2(kMark)), icon);
     Object& knob =
         image(object, "knob", at(align::center, {}, place.size * kKnobShare), icons::disc).object();
     image(knob, "grip", inset(0.16f), icons::ring, theme::ink);

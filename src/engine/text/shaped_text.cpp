@@ -25,6 +25,10 @@ bool runsRightToLeft(char32_t character) {
     return character >= 0x590 && character <= 0x8FF && !isDigit;
 }
 
+bool startsAtRight(const Paragraph& paragraph) {
+    return !paragraph.characters.empty() && runsRightToLeft(paragraph.characters.front());
+}
+
 bool mayBreakBetween(char32_t before, char32_t after) {
     if (after == ' ' || isAmong(after, kNeverFirst) || isAmong(before, kNeverLast)) return false;
     return before == ' ' || before == '-' || isIdeographic(before) || isIdeographic(after) ||
@@ -35,6 +39,7 @@ bool mayBreakBetween(char32_t before, char32_t after) {
 void addLine(TextBlock& block, const Paragraph& paragraph, std::size_t begin, std::size_t end) {
     while (end > begin && paragraph.characters[end - 1] == ' ') --end;
     TextLine& line = block.lines.emplace_back();
+    line.startsAtRight = startsAtRight(paragraph);
     for (const ShapedGlyph& glyph : paragraph.glyphs) {
         if (glyph.character < begin || glyph.character >= end) continue;
         line.glyphs.push_back(glyph);
@@ -86,8 +91,7 @@ float caretOffset(const Paragraph& paragraph, std::size_t index) {
         }
         pen += glyph.advance;
     }
-    const bool startsAtRight = !paragraph.characters.empty() && runsRightToLeft(paragraph.characters.front());
-    return !previous && startsAtRight ? pen : offset;
+    return !previous && startsAtRight(paragraph) ? pen : offset;
 }
 
 } // namespace engine

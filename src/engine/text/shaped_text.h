@@ -38,6 +38,7 @@ using ShapedText = std::vector<Paragraph>;
 struct TextLine {
     std::vector<ShapedGlyph> glyphs;
     float width = 0;
+    bool startsAtRight = false;
 };
 
 struct TextBlock {

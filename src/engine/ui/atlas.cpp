@@ -62,10 +62,16 @@ const Sprite& Atlas::glyph(GlyphId id, int pixelsPerEm, int shift) {
     return glyphs_[key] = sprite;
 }
 
-const Sprite& Atlas::image(Texture texture, int halvings) {
+const Sprite& Atlas::image(Texture texture, Vec2 shownPixels) {
+    constexpr float kMostHalvings = 4, kBias = 0.3f;
+    Bitmap& original = originals_[texture];
+    if (original.bytes.empty()) original = texture ? texture() : Bitmap(1, 1, kWhite);
+    const Vec2 excess = Vec2(original.width, original.height) / glm::max(shownPixels, Vec2(1));
+    const int halvings = int(clamp(std::log2(std::min(excess.x, excess.y)) + kBias, 0.0f, kMostHalvings));
+
     const std::pair key(reinterpret_cast<std::uintptr_t>(texture), halvings);
     if (const auto known = images_.find(key); known != images_.end()) return known->second;
-    Bitmap picture = texture ? texture() : Bitmap(1, 1, kWhite);
+    Bitmap picture = original;
     for (int i = 0; i < halvings; ++i) picture = halved(picture);
     const Sprite sprite = pack(picture);
     return images_[key] = sprite;
@@ -95,8 +101,11 @@ Sprite Atlas::pack(const Bitmap& picture) {
 }
 
 void Atlas::startPage() {
-    // What is still in use comes back as it is next drawn; batches keep the old pages alive until then.
-    if (++pageCount_ > kMostPages) {
+    // What is still in use comes back onto the new page as it is next drawn, and batches keep the old one
+    // alive until then. Only when a page fills up at once does the screen need several.
+    const std::uint64_t frame = runtime_.clock().frame;
+    const bool filledAtOnce = frame - std::exchange(pageFrame_, frame) <= 1;
+    if (++pageCount_ > kMostPages || !filledAtOnce) {
         glyphs_.clear();
         images_.clear();
         pageCount_ = 1;

@@ -29,8 +29,8 @@ public:
 
     // A result holds until the next call.
     const Sprite& glyph(GlyphId id, int pixelsPerEm, int shift);
-    /// Each halving suits a picture that is shown at half the size. No texture gives plain white.
-    const Sprite& image(Texture texture, int halvings = 0);
+    /// Halved until it is not much finer than the window pixels that it covers. No texture gives plain white.
+    const Sprite& image(Texture texture, Vec2 shownPixels = Vec2(1));
 
 private:
     Sprite pack(const Bitmap& picture);
@@ -38,9 +38,11 @@ private:
 
     Runtime& runtime_;
     std::unordered_map<std::uint64_t, Sprite> glyphs_;
+    std::unordered_map<Texture, Bitmap> originals_;
     std::map<std::pair<std::uintptr_t, int>, Sprite> images_;
     SharedTexture page_;
     int pageCount_ = 0;
+    std::uint64_t pageFrame_ = 0;
 
     struct Shelf {
         int bottom, height, filled;

@@ -8,15 +8,6 @@ namespace {
 
 constexpr int kSlices = 3;
 
-/// The sprite whose pixels are less than twice as fine as the window's, given the size that it is shown at.
-Sprite spriteFor(Painter& painter, Texture texture, Vec2 shownSize) {
-    constexpr float kMostHalvings = 4, kBias = 0.3f;
-    const Vec2 excess =
-        painter.atlas().image(texture).pixels.size() / glm::max(shownSize * painter.pixelsPerUnit(), Vec2(1));
-    return painter.atlas().image(
-        texture, int(clamp(std::log2(std::min(excess.x, excess.y)) + kBias, 0.0f, kMostHalvings)));
-}
-
 /// From twelve o'clock, in one triangle for each eighth of the turn.
 void paintSector(Painter& painter, const Sprite& sprite, const Area& area, Color color, float amount) {
     constexpr float kEighth = 0.125f;
@@ -36,9 +27,9 @@ void paintSector(Painter& painter, const Sprite& sprite, const Area& area, Color
 void Image::paint(Painter& painter, const Area& area) {
     const float amount = clamp01(fillAmount);
     if (color.a <= 0 || !(amount > 0)) return;
+    const Vec2 shownPixels = (border > 0 ? Vec2(border * kSlices) : area.size()) * painter.pixelsPerUnit();
     const Sprite sprite =
-        liveTexture ? Sprite{liveTexture, {Vec2(0), Vec2(1)}}
-                    : spriteFor(painter, texture, border > 0 ? Vec2(border * kSlices) : area.size());
+        liveTexture ? Sprite{liveTexture, {Vec2(0), Vec2(1)}} : painter.atlas().image(texture, shownPixels);
     const Area shown{Vec2(0), fill == Fill::FromBottom ? Vec2(1, amount) : Vec2(amount, 1)};
     if (border > 0)
         paintSliced(painter, sprite, area.part(shown));

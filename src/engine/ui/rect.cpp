@@ -62,7 +62,7 @@ Vec2 Rect::pivotWithin(const Area& parent) const {
 Placed Placed::of(const Object& object) {
     if (const Canvas* canvas = object.get<Canvas>()) {
         Placed root{canvas->area()};
-        root.joinGroupOf(object);
+        root.joinGroupsOf(object);
         return root;
     }
     return (object.parent() ? of(*object.parent()) : Placed{}).child(object);
@@ -75,16 +75,18 @@ Placed Placed::child(const Object& object) const {
         placed.toCanvas = toCanvas * rect->mappingWithin(area);
         if (rect->clipsChildren) placed.clip = clip.overlap(placed.toCanvas(placed.area));
     }
-    placed.joinGroupOf(object);
+    placed.joinGroupsOf(object);
     return placed;
 }
 
-void Placed::joinGroupOf(const Object& object) {
-    const CanvasGroup* group = object.get<CanvasGroup>();
-    if (!group || !group->isEnabled()) return;
-    alpha *= group->alpha;
-    interactable &= group->interactable;
-    blocksPointers &= group->blocksPointers;
+void Placed::joinGroupsOf(const Object& object) {
+    for (const auto& component : object.components()) {
+        const auto* group = dynamic_cast<const CanvasGroup*>(component.get());
+        if (!group || !group->isEnabled()) continue;
+        alpha *= group->alpha;
+        interactable &= group->interactable;
+        blocksPointers &= group->blocksPointers;
+    }
 }
 
 } // namespace engine

@@ -72,7 +72,7 @@ struct Placed {
     }
 
 private:
-    void joinGroupOf(const Object& object);
+    void joinGroupsOf(const Object& object);
 };
 
 } // namespace engine

@@ -51,7 +51,10 @@ void Lettering::fit(Runtime& runtime, Vec2 box) {
 }
 
 float Lettering::lineStart(const TextLine& line, const Area& box) const {
-    const float start = box.min.x + (box.size().x - line.width * fittedSize_) * alignment.x;
+    // Wherever the block stands, the lines of a right-to-left text are flush at its right.
+    const float width = line.startsAtRight && alignment.x == 0 ? block_.width : line.width;
+    const float start =
+        box.min.x + (box.size().x - width * fittedSize_) * alignment.x + (width - line.width) * fittedSize_;
     if (!caret) return start;
     const float caretEnd = start + (caretOffset(shaped_.front(), *caret) + kCaretWidth) * fittedSize_;
     return start - std::max(0.0f, caretEnd - box.max.x);

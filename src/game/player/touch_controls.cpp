@@ -26,7 +26,7 @@ void FP_Button::onEnable() {
     clicked = released = false;
 }
 
-void FP_Button::onDisable() {
+void FP_Button::letGo() {
     isPressed = false;
     touchInput = {};
     if (defaultPos && rect) rect->anchoredPosition = *defaultPos;
@@ -52,7 +52,7 @@ void FP_Button::drag(const PointerEvent& event) {
 }
 
 void FP_Button::release(const PointerEvent&) {
-    onDisable();
+    letGo();
     released = true;
     canvasGroup->alpha = defaultAlpha;
 }

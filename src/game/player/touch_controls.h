@@ -33,12 +33,13 @@ public:
 private:
     void onStart() override;
     void onEnable() override;
-    void onDisable() override;
+    void onDisable() override { letGo(); }
     void onFrame() override;
     void onLateFrame() override { clicked = released = false; }
     void press(const PointerEvent& event);
     void drag(const PointerEvent& event);
     void release(const PointerEvent& event);
+    void letGo();
 
     bool isPressed = false;
     bool toggle = false;

@@ -24,20 +24,25 @@ void addControls(Object& body) {
 }
 
 void addScripts(Object& list) {
-    for (const char* sample : {"The server is not responding. Check the connection, then try again in a little while.",
-                               "الخادم لا يستجيب. تحقق من اتصال Wi-Fi ثم حاول مرة أخرى بعد 15 ثانية من فضلك وشكرا لك.",
-                               "सर्वर जवाब नहीं दे रहा है। कृपया फिर से कोशिश करें।", "সার্ভার সাড়া দিচ্ছে না।",
-                               "เซิร์ฟเวอร์ไม่ตอบสนองโปรดตรวจสอบการเชื่อมต่อแล้วลองใหม่อีกครั้งในภายหลัง",
-                               "サーバーが応答していません。接続を確認してから、もう一度お試しください。", "bad \xFF\xC0 <b>bytes</b>"})
+    for (const char* sample :
+         {"The server is not responding. Check the connection, then try again in a little while.",
+          "الخادم لا يستجيب. تحقق من اتصال Wi-Fi ثم حاول مرة أخرى بعد 15 ثانية من فضلك وشكرا لك.",
+          "सर्वर जवाब नहीं दे रहा है। कृपया फिर से कोशिश करें।", "সার্ভার সাড়া দিচ্ছে না।",
+          "เซิร์ฟเวอร์ไม่ตอบสนองโปรดตรวจสอบการเชื่อมต่อแล้วลองใหม่อีกครั้งในภายหลัง",
+          "サーバーが応答していません。接続を確認してから、もう一度お試しください。",
+          "bad \xFF\xC0 <b>bytes</b>"})
         text(list, "sample", row(0), sample, {.size = 22, .color = theme::paper, .alignment = align::left});
 }
 
 void addIcons(Object& screen) {
     using namespace icons;
     int count = 0;
-    for (const Texture icon : {run, jump, crouch, hand, drop, scan, activate, turnAround, chat, emote, microphone, microphoneOff, icons::pause,
-                               players, gear, globe, icons::close, check, arrowLeft, arrowUp}) {
-        iconButton(screen, "icon", at(align::topLeft, Vec2(560 + count % 7 * 84, -436 - count / 7 * 88), {76, 76}), icon);
+    for (const Texture icon :
+         {run,        jump,  crouch,       hand,       drop,          scan,         activate,
+          turnAround, chat,  emote,        microphone, microphoneOff, icons::pause, players,
+          gear,       globe, icons::close, check,      arrowLeft,     arrowUp}) {
+        iconButton(screen, "icon",
+                   at(align::topLeft, Vec2(560 + count % 7 * 84, -436 - count / 7 * 88), {76, 76}), icon);
         ++count;
     }
     joystick(screen, "move", at(align::topRight, {-20, -30}, {180, 180}));
@@ -54,7 +59,8 @@ TEST(WidgetGallery, IsOneDrawInTheThemesColours) {
     camera.clearColor = rgb(0x46525E);
     Canvas& canvas = overlay(runtime.world().create("gallery"), "canvas");
     Object& screen = canvas.object();
-    addControls(dialog(group(screen, "left", stretch(0, 0, 740, 0)).object(), "dialog", "Settings", {500, 660}).body);
+    addControls(
+        dialog(group(screen, "left", stretch(0, 0, 740, 0)).object(), "dialog", "Settings", {500, 660}).body);
     Object& sheet = panel(screen, "scripts", at(align::topLeft, {560, -30}, {490, 390})).object();
     addScripts(scrollView(sheet, "list", stretch(16)).content->object());
     addIcons(screen);
@@ -66,7 +72,8 @@ TEST(WidgetGallery, IsOneDrawInTheThemesColours) {
     EXPECT_EQ(canvas.batches().size(), 1u);
     const Vec2 onPrimary = screenCenter(*findWidget(runtime, "Host a game")) + Vec2(180, 0);
     const Color drawn = capture(runtime).at(int(onPrimary.x), int(onPrimary.y));
-    EXPECT_THAT(Vec3(drawn.r, drawn.g, drawn.b), IsNear({theme::amber.r, theme::amber.g, theme::amber.b}, 0.02f));
+    EXPECT_THAT(Vec3(drawn.r, drawn.g, drawn.b),
+                IsNear({theme::amber.r, theme::amber.g, theme::amber.b}, 0.02f));
 
     fingers.tap("languages");
     picture(runtime, "languages");

@@ -147,6 +147,16 @@ TEST_F(Widgets, AFieldEditsWholeCharactersAndKeepsKeysFromControls) {
     EXPECT_FALSE(input.isTyping);
 }
 
+TEST_F(Widgets, ACanvasIsOneDrawAgainAfterTheAtlasFillsUp) {
+    Text& shown = text(screen, "text", stretch(), "The quick brown fox jumps over the lazy dog");
+    text(screen, "steady", kMiddle, "Steady");
+    const SharedTexture firstPage = canvas.batches().front().liveTexture;
+    for (; shown.size < 72 && canvas.batches().back().liveTexture == firstPage; ++shown.size)
+        runtime.frames();
+    ASSERT_EQ(canvas.batches().size(), 1u);
+    EXPECT_NE(canvas.batches().front().liveTexture, firstPage);
+}
+
 TEST_F(Widgets, LongTextStaysInItsBox) {
     Text& shown = text(screen, "text", kMiddle);
     for (const char* content : {"Verbindungswiederherstellungsversuchsabbruch",
