@@ -1,5 +1,7 @@
 #include "rig/test_runtime.h"
 
+#include "engine/nav/navigation.h"
+
 #include <cstdlib>
 #include <filesystem>
 
@@ -39,6 +41,7 @@ TestRuntime::TestRuntime(std::uint64_t seed, const std::string& keptProfile, std
                .seed = seed,
                .logSink = logged.sink()}) {
     provide<Handset>(handset);
+    shared<Navigation>().bakesInLockstep = true;
 }
 
 void TestRuntime::frames(int count) {
