@@ -81,8 +81,8 @@ bool NavAgent::findFooting() {
     surface_ = shared<Navigation>().nearestSurface(feet, Navigation::kSnapReach, kind);
     if (!surface_) return false;
     const auto& mesh = surface_->mesh_;
-    walker_ =
-        std::make_unique<nav::Walker>(mesh, mesh->nearest(surface_->toMesh(feet), Navigation::kSnapReach).value());
+    walker_ = std::make_unique<nav::Walker>(
+        mesh, mesh->nearest(surface_->toMesh(feet), Navigation::kSnapReach).value());
     lift_ = groundError(surface_->toWorld(walker_->position()));
     placeObject();
     if (destination_) plan();
@@ -111,7 +111,8 @@ void NavAgent::walk() {
     // Doubling back costs speed.
     pace_ *= clamp01(1 + dot(heading, std::exchange(heading_, heading)));
     if (angularSpeed > 0)
-        object().setRotation(turnTowards(object().rotation(), lookAlong(heading), angularSpeed * deltaTime()));
+        object().setRotation(
+            turnTowards(object().rotation(), lookAlong(heading), angularSpeed * deltaTime()));
 }
 
 void NavAgent::placeObject() {

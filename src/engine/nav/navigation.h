@@ -35,8 +35,8 @@ struct NavPath {
     std::vector<Vec3> corners;
 };
 
-/// A way that is not ground, such as a ladder or a drop, for the surfaces that use links. Its ends must lie on
-/// walkable ground, at most 9 m apart in plan.
+/// A way that is not ground, such as a ladder or a drop, for the surfaces that use links. Its ends must lie
+/// on walkable ground, at most 9 m apart in plan.
 class NavLink : public Component {
 public:
     /// In the object's space.

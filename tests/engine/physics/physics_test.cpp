@@ -171,5 +171,33 @@ TEST(RigidBodies, HangWithinTheLimitOfTheirJointUntilItsAnchorGoes) {
     EXPECT_LT(arm.position().y, 2);
 }
 
+TEST(RigidBodies, AJointedFigureFallsInOnePieceAndComesToRest) {
+    TestRuntime runtime;
+    addFloor(runtime, -1000);
+    Object& hips = addCrate(runtime, {0, -998, 0}).object();
+    for (int limb = 0; limb < 5; ++limb) {
+        Object* parent = &hips;
+        for (const float reach : {0.15f, 0.4f}) {
+            Object& bone = parent->addChild("bone");
+            bone.setLocalRotation(euler(0, 0, parent == &hips ? 72.f * limb : 0));
+            bone.setLocalPosition(bone.localRotation() * kUp * reach);
+            bone.add<CapsuleCollider>(0.06f, 0.4f, kUp * 0.2f);
+            bone.add<RigidBody>();
+            bone.add<BallJoint>().connectedBody = parent->get<RigidBody>();
+            parent = &bone;
+        }
+    }
+    hips.require<RigidBody>().addImpulse(kForward * 5.f);
+    for (const float x : {0.f, 10.f}) {
+        hips.translate({x, 1, 0});
+        runtime.wait(10);
+        for (const RigidBody* bone : hips.allInChildren<RigidBody>()) {
+            EXPECT_THAT(bone->position(), IsNear({x, -1000, 0}, 2.5f));
+            EXPECT_TRUE(bone->isAsleep());
+            EXPECT_TRUE(&bone->object() == &hips || length(bone->object().localPosition()) < 0.42f);
+        }
+    }
+}
+
 } // namespace
 } // namespace rig

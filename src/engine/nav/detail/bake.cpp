@@ -48,7 +48,9 @@ std::vector<Triangle> trianglesOf(const Blueprint::Placed& placed) {
     const Solid& solid = placed.solid;
     std::vector<Triangle> triangles;
     if (const Mesh* mesh = solid.mesh.get()) {
-        const auto corner = [&](std::size_t i) { return mesh->vertices[mesh->indices[i]].position * solid.extent; };
+        const auto corner = [&](std::size_t i) {
+            return mesh->vertices[mesh->indices[i]].position * solid.extent;
+        };
         for (std::size_t i = 0; i + 2 < mesh->indices.size(); i += 3)
             triangles.push_back({corner(i), corner(i + 1), corner(i + 2)});
     } else {
@@ -161,8 +163,8 @@ private:
         const float flattestWall = std::cos(radians(agent_.slopeLimit));
         for (const auto& [a, b, c] : tile.triangles) {
             const bool isWalkable = normalized(cross(b - a, c - a)).y >= flattestWall;
-            check(rcRasterizeTriangle(&context, &a.x, &b.x, &c.x, isWalkable ? RC_WALKABLE_AREA : RC_NULL_AREA,
-                                      *solid, climb_));
+            check(rcRasterizeTriangle(&context, &a.x, &b.x, &c.x,
+                                      isWalkable ? RC_WALKABLE_AREA : RC_NULL_AREA, *solid, climb_));
         }
         rcFilterLowHangingWalkableObstacles(&context, climb_, *solid);
         rcFilterLedgeSpans(&context, height_, climb_, *solid);

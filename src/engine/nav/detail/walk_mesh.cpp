@@ -14,7 +14,8 @@ constexpr int kMostCorners = 256;
 constexpr float kNearby = 1.5f;
 
 void check(dtStatus status) {
-    if (dtStatusFailed(status)) throw std::runtime_error("the navigation mesh is too large: use larger cells");
+    if (dtStatusFailed(status))
+        throw std::runtime_error("the navigation mesh is too large: use larger cells");
 }
 
 } // namespace
@@ -22,8 +23,7 @@ void check(dtStatus status) {
 WalkMesh::WalkMesh(float tileWidth, std::vector<TileData> tiles) : tiles_(std::move(tiles)) {
     std::erase_if(tiles_, [](const TileData& tile) { return !tile.bytes; });
     const int tileBits = int(std::bit_width(tiles_.size() | 1));
-    const dtNavMeshParams layout{
-        {}, tileWidth, tileWidth, 1 << tileBits, 1 << (kReferenceBits - tileBits)};
+    const dtNavMeshParams layout{{}, tileWidth, tileWidth, 1 << tileBits, 1 << (kReferenceBits - tileBits)};
     check(mesh_.init(&layout));
     for (const TileData& tile : tiles_) check(mesh_.addTile(tile.bytes.get(), tile.size, 0, 0, nullptr));
     check(query_.init(&mesh_, kSearchNodes));

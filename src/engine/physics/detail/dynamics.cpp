@@ -21,6 +21,8 @@ constexpr double kLookAhead = 0.3;
 /// The rounding of a pose that has been through the scene's single precision.
 constexpr double kPoseTolerance = 0.002;
 constexpr double kSmallestHalfSize = 0.02;
+/// The least that a jointed body has, as a sum of squared half sizes.
+constexpr double kLimbInertia = 0.1;
 /// Ample for a few hundred contacts; the pools spill to the heap.
 constexpr int kPoolSize = 256;
 
@@ -256,7 +258,9 @@ void Dynamics::prepare(Body& body) {
 
     if (!bullet.isActive() || fromBullet(bullet.getLinearVelocity()) != owner.velocity_) bullet.activate();
     const btVector3 square = body.halfSize * body.halfSize;
-    const btVector3 inertia(square.y() + square.z(), square.x() + square.z(), square.x() + square.y());
+    btVector3 inertia(square.y() + square.z(), square.x() + square.z(), square.x() + square.y());
+    // A thin limb turns so easily that its joints would keep it trembling.
+    if (bullet.getNumConstraintRefs() > 0) inertia.setMax(btVector3(1, 1, 1) * kLimbInertia);
     bullet.setMassProps(owner.mass, owner.freezesRotation ? btVector3(0, 0, 0) : inertia * owner.mass / 3);
     bullet.updateInertiaTensor();
     bullet.setGravity(toBullet(owner.usesGravity ? kGravity : Vec3()));
