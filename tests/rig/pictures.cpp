@@ -10,7 +10,7 @@ namespace rig {
 using namespace engine;
 
 Window& offscreenWindow() {
-    // Never closed: that unloads the graphics driver, whose lasting allocations then look like leaks.
+    // Never closed: by the time statics are destroyed, the graphics driver may have shut itself down.
     static Window& window = *new Window({.offscreen = true});
     return window;
 }

@@ -6,6 +6,8 @@
 #include "engine/scene/runtime.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include <cstdlib>
 
@@ -42,7 +44,10 @@ public:
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("cannot open the display");
     }
     Video(const Video&) = delete;
-    ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+    ~Video() {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        if (!SDL_WasInit(0)) SDL_Quit();
+    }
 };
 
 SDL_Window* openWindow(const Window::Options& options) {
@@ -60,11 +65,25 @@ SDL_Window* openWindow(const Window::Options& options) {
     return window;
 }
 
+/// Closing the window would unload the graphics driver, and a leak checker would then report whatever the
+/// driver keeps for the life of the process.
+void keepLibrariesLoaded() {
+    std::vector<std::string> paths;
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, std::size_t, void* list) {
+            static_cast<std::vector<std::string>*>(list)->emplace_back(library->dlpi_name);
+            return 0;
+        },
+        &paths);
+    for (const std::string& path : paths) dlopen(path.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+}
+
 SDL_GLContext createContext(SDL_Window* window) {
     constexpr int kAdaptiveSync = -1;
     SDL_GLContext context = SDL_GL_CreateContext(window);
     if (!context) fail("the graphics driver does not offer OpenGL ES 3");
     if (SDL_GL_SetSwapInterval(kAdaptiveSync) != 0) SDL_GL_SetSwapInterval(1);
+    keepLibrariesLoaded();
     return context;
 }
 
