@@ -19,7 +19,9 @@ struct WindowEvents : testing::Test {
         SDL_PushEvent(&event);
         window.poll(phone);
     }
-    void leftButton(Uint32 type) { deliver({.button = {.type = type, .button = SDL_BUTTON_LEFT, .x = 10, .y = 20}}); }
+    void leftButton(Uint32 type) {
+        deliver({.button = {.type = type, .button = SDL_BUTTON_LEFT, .x = 10, .y = 20}});
+    }
 };
 
 TEST_F(WindowEvents, NothingStaysHeldWhenTheMouseIsCapturedOrFreed) {
@@ -51,7 +53,8 @@ TEST_F(WindowEvents, FingersCountFromTheBottomLeft) {
 }
 
 TEST_F(WindowEvents, KeysGoByTheirPlace) {
-    for (const auto& [place, key] : {std::pair{SDL_SCANCODE_Z, Key::Z}, {SDL_SCANCODE_9, Key::Digit9}, {SDL_SCANCODE_0, Key::Digit0}}) {
+    for (const auto& [place, key] :
+         {std::pair{SDL_SCANCODE_Z, Key::Z}, {SDL_SCANCODE_9, Key::Digit9}, {SDL_SCANCODE_0, Key::Digit0}}) {
         deliver({.key = {.type = SDL_KEYDOWN, .keysym = {.scancode = place, .sym = SDLK_q}}});
         EXPECT_THAT(input.strokes, testing::ElementsAre(key));
     }
