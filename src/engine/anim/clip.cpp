@@ -66,12 +66,12 @@ Clip& Clip::add(Track track) {
 
 Vec3 Clip::sample(const Track& track, float time) const {
     const Keys<Vec3>& keys = track.keys;
-    const std::size_t next = std::ranges::upper_bound(keys, time, {}, &Key<Vec3>::time) - keys.begin();
+    const std::size_t next = std::ranges::upper_bound(keys, time, {}, &Keyframe<Vec3>::time) - keys.begin();
     if (next == 0) return keys.front().value;
-    const Key<Vec3>& from = keys[next - 1];
+    const Keyframe<Vec3>& from = keys[next - 1];
     if (next == keys.size() || track.ease == Ease::Hold) return from.value;
 
-    const Key<Vec3>& to = keys[next];
+    const Keyframe<Vec3>& to = keys[next];
     const float t = fractionBetween(from.time, to.time, time);
     if (track.ease == Ease::Linear) return blend(from.value, to.value, t);
     const Vec3 bow = slopeAt(keys, next - 1) * (1 - t) - slopeAt(keys, next) * t;

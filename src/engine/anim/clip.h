@@ -17,14 +17,14 @@ enum class Ease {
 };
 
 template <class T>
-struct Key {
+struct Keyframe {
     float time;
     T value;
 };
 
 /// In rising order of time. A track is level before its first key and after its last.
 template <class T>
-using Keys = std::vector<Key<T>>;
+using Keys = std::vector<Keyframe<T>>;
 
 /// A number that clips can animate, such as a lamp's brightness. Clips that share one blend it.
 struct Dial {

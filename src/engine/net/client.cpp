@@ -112,9 +112,12 @@ void Client::spawn(Reader& message) {
             identity->forEachVariable([](Member& variable) { variable.settle(); });
     }
     for (const Ref<Identity>& identity : arrivals) {
+        if (!identity) continue;
         identity->startedOnClient_ = true;
         identity->tellParts(&Networked::onStartClient);
         if (identity->isLocalPlayer()) identity->tellParts(&Networked::onStartLocalPlayer);
+        // Another player's copy sheds parts as it starts; no search by the next object must find them.
+        runtime_.world().destroyDoomed();
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include "engine/net/networked.h"
 
+#include <algorithm>
+
 namespace engine {
 
 Server::Server(Network& network, std::unique_ptr<Transport> transport)
@@ -202,6 +204,10 @@ void Server::announceState() {
             connection->observing_ = true;
             std::vector<Ref<Identity>> everything;
             for (const auto& [id, identity] : network_.spawned_) everything.push_back(identity);
+            // The other players start first, and the newcomer's own last, in a world that is all there.
+            std::ranges::stable_partition(everything, [&](const Ref<Identity>& identity) {
+                return identity && identity->owner() && identity->owner() != connection.get();
+            });
             announceSpawns(*connection, everything);
         }
     }
