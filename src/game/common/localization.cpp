@@ -1,6 +1,7 @@
 #include "game/common/localization.h"
 
 #include "engine/scene/handset.h"
+#include "game/common/constants.h"
 
 #include <algorithm>
 
@@ -39,6 +40,7 @@ void LocalizedText::onStart() {
 void LocalizedText::Localize() {
     const std::string translation = game::Localize(runtime(), localizationKey);
     if (legacyText) legacyText->text = translation;
+    if (eventToLocalize) eventToLocalize->Discription = translation;
     if (meshText) meshText->text = LanguageConstants::GetSuportedLocalization(runtime(), localizationKey);
 }
 
@@ -46,21 +48,21 @@ void LanguageSelectDropdown::onStart() {
     std::vector<std::string> names;
     for (const auto& language : kLanguages) names.emplace_back(language.nativeName);
     dropdown->setOptions(std::move(names));
-    dropdown->show(indexOf(stored().text(kLanguageSetting)));
+    dropdown->show(indexOf(stored().text(Constants::LanguageKey)));
     dropdown->changed.connect(*this, [this](int) { OnValueChanged(); });
 }
 
 void LanguageSelectDropdown::OnValueChanged() {
     const std::string language(kLanguages[dropdown->value()].name);
     shared<Translations>().setLanguage(language);
-    stored().setText(kLanguageSetting, language);
+    stored().setText(Constants::LanguageKey, language);
 }
 
 void AutoLanguageSelect::onStart() {
-    if (!stored().text(kLanguageSetting).empty()) return;
+    if (!stored().text(Constants::LanguageKey).empty()) return;
     const std::string language = runtime().device<Handset>()->language();
     const bool isKnown = std::ranges::count(LanguageConstants::SytemLanguages, language) > 0;
-    stored().setText(kLanguageSetting, isKnown ? language : std::string(Translations::kEnglish));
+    stored().setText(Constants::LanguageKey, isKnown ? language : std::string(Constants::DefaultLanguage));
 }
 
 } // namespace game

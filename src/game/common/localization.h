@@ -2,6 +2,7 @@
 
 #include "engine/text/translations.h"
 #include "engine/ui/controls.h"
+#include "game/common/event.h"
 
 namespace game {
 using namespace engine;
@@ -53,9 +54,6 @@ struct LanguageConstants {
     static std::string GetSuportedLocalization(Runtime& runtime, std::string_view key);
 };
 
-/// The stored setting that holds the chosen language's name.
-inline constexpr const char* kLanguageSetting = "language";
-
 /// The text of `key` in the current language.
 std::string Localize(Runtime& runtime, std::string_view key);
 
@@ -65,6 +63,7 @@ public:
     bool subscribeToUpdate = false;
     Ref<Text> legacyText;
     Ref<WorldText> meshText;
+    Ref<Event> eventToLocalize;
     std::string localizationKey;
 
     void Localize();

@@ -17,12 +17,15 @@ TEST(Languages, PickingOneTranslatesTheScreenButNotUnsupportedWorldText) {
     const Text& quit = label(screen, "Quit", at(align::bottom, {}, {300, 60}));
     WorldText& sign = runtime.makeWith<WorldText>();
     quit.object().require<LocalizedText>().meshText = sign;
+    Event& prompt = runtime.makeWith<Event>();
+    quit.object().require<LocalizedText>().eventToLocalize = prompt;
     runtime.frames();
 
     Fingers(runtime).tap("Polski").tap("Deutsch");
     EXPECT_EQ(sign.text, "Beenden");
     Fingers(runtime).tap("languages").tap("日本語");
     EXPECT_THAT(shownTexts(runtime), testing::UnorderedElementsAre("日本語", "終了"));
+    EXPECT_EQ(prompt.Discription, "終了");
     EXPECT_EQ(sign.text, "Quit");
     EXPECT_EQ(runtime.stored().text("language"), "Japanese");
 }
