@@ -12,6 +12,11 @@ void ConnectionManager::startClient(std::unique_ptr<Transport> transport) {
     takeCharge();
 }
 
+void ConnectionManager::abandon() {
+    object().destroy();
+    runtime().scenes().load(offlineScene);
+}
+
 void ConnectionManager::onDestroy() {
     if (!inCharge_ || !network().isClient()) return;
     network().stop();
@@ -24,10 +29,7 @@ void ConnectionManager::takeCharge() {
     network().playerRequested.connect(
         *this, [this](Connection& connection) { guarded([&] { onPlayerRequested(connection); }); });
     network().connectionEnded.connect(*this, [this] { guarded([&] { onConnectionEnded(); }); });
-    network().stopped.connect(*this, [this] {
-        object().destroy();
-        runtime().scenes().load(offlineScene);
-    });
+    network().stopped.connect(*this, &ConnectionManager::abandon);
     onClientStarted();
 }
 

@@ -14,6 +14,8 @@ public:
 
     void startHost(std::unique_ptr<Transport> transport);
     void startClient(std::unique_ptr<Transport> transport);
+    /// Gives up, started or not: destroys the object, and loads the offline scene afresh for another try.
+    void abandon();
 
 protected:
     Network& network() const { return shared<Network>(); }

@@ -1,0 +1,21 @@
+#include "game/player/name_label.h"
+
+#include "engine/render/camera.h"
+#include "game/common/constants.h"
+
+namespace game {
+
+void LookAtMainCamera::onStartClient() {
+    if (isLocalPlayer()) CmdSetUpNickname(stored().text(Constants::PlayerNicknamePlayerPrefsKey, "clown"));
+    else if (nicknameText->text.empty()) CmdSetUpLocalNickname();
+}
+
+void LookAtMainCamera::onLateFrame() {
+    if (const Camera* camera = Camera::main(runtime())) object().setRotation(camera->object().rotation());
+}
+
+void LookAtMainCamera::replayTo(Connection& sender) {
+    if (!nicknameText->text.empty()) TargetSetUpNickname(sender, nicknameText->text);
+}
+
+} // namespace game

@@ -1,0 +1,34 @@
+#include "game/session/managers.h"
+
+#include "game/common/markers.h"
+#include "game/session/greeting.h"
+
+#include <algorithm>
+
+namespace game {
+
+void CrewManager::onPlayerRequested(Connection& connection) {
+    const auto playerCount = std::ranges::count_if(network().connections(), &Connection::player);
+    const ServerMessage greeting{.ServerVersion = runtime().version(), .RoomIsFull = playerCount >= maxPlayersAmount};
+    network().sendTo(connection, greeting);
+    if (greeting.RoomIsFull) return;
+    const Pose start{spawnPoint->position() + GetRandomeSpawnPoint(), spawnPoint->rotation()};
+    network().addPlayer(connection, instantiate(playerPrefab, start));
+}
+
+Vec3 CrewManager::GetRandomeSpawnPoint() {
+    constexpr float kReach = 1.5f, kLeastGap = 0.55f;
+    Vec3 offset;
+    do {
+        offset.x = random().real(-kReach, kReach);
+        offset.z = random().real(-kReach, kReach);
+    } while (distance(offset, lastSpawnedPosition) < kLeastGap);
+    return lastSpawnedPosition = offset;
+}
+
+void NetworkManagerLan::onClientStarted() {
+    if (connectUI) connectUI->destroy();
+    if (const auto* tag = find<loadingScreenTag>()) tag->loadingScreen->setActive(true);
+}
+
+} // namespace game

@@ -1,0 +1,40 @@
+#include "game/session/travel.h"
+
+#include "game/common/constants.h"
+#include "game/crew/network_chat.h"
+
+namespace game {
+
+void serverChangeTargetScene::RequestSceneChange() {
+    if (!onlyForServer || isServer()) CmdRequestSceneChange();
+}
+
+void serverChangeTargetScene::travel(Connection& sender) {
+    if (onlyForServer && !sender.isLocal()) return;
+    // A sender that is not ready asked before it knew of the last change.
+    if (network().isChangingScene() || !sender.isReady()) return;
+    const std::string_view scene = destination();
+    if (auto* chat = find<NetworkChat>())
+        chat->GameIsInProgress = scene != Constants::SpaceVoidSceneName && scene != Constants::CompanySceneName;
+    network().changeScene(scene);
+}
+
+std::string_view serverChangeTargetScene::destination() const {
+    return predefine.empty() ? Constants::MoonsNameBySceneIndex(scenes::kFirstMoon) : predefine;
+}
+
+void SpawnServerGamobjectsOnConnect::StartAction() {
+    if (isServer() && isAction) spawn();
+}
+
+void SpawnServerGamobjectsOnConnect::onStartServer() {
+    const bool shipExists = find<NetworkChat>(Inactive::Include) != nullptr;
+    if (!isAction && !shipExists) spawn();
+}
+
+void SpawnServerGamobjectsOnConnect::spawn() {
+    Object& spawned = network().spawn(instantiate(item, point->pose()));
+    if (makeDontDestroyOnLoad) spawned.keepAcrossLoads();
+}
+
+} // namespace game
