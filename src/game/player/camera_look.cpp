@@ -68,7 +68,8 @@ void FP_CameraLook::onFrame() {
     }
     lookAt = blend(lookAt, input, Smooth * deltaTime());
     const Vec2 turn = lookAt * LookSensitivity / 10.0f;
-    if (std::abs(turn.x) > 1e-4f) object().setLocalRotation(turnAbout(kUp, turn.x) * object().localRotation());
+    if (std::abs(turn.x) > 1e-4f)
+        object().setLocalRotation(turnAbout(kUp, turn.x) * object().localRotation());
     rotationY = clamp(rotationY + turn.y, minimumY, maximumY);
     PlayerHead->setLocalRotation(euler(-rotationY, 0, 0));
 }
@@ -92,7 +93,8 @@ void FP_CameraLook::onStep() {
 void FP_CameraLook::springAgainst(float verticalChange) {
     springVelocity = (springVelocity - verticalChange - springPos * kSpringElastic) * kSpringDampen;
     springPos = clamp(springPos + springVelocity * kStep, -kSpringReach, kSpringReach);
-    if (std::abs(springVelocity) < kSpringAtRest && std::abs(springPos) < kSpringAtRest) springVelocity = springPos = 0;
+    if (std::abs(springVelocity) < kSpringAtRest && std::abs(springPos) < kSpringAtRest)
+        springVelocity = springPos = 0;
 }
 
 void FP_CameraLook::bob(float flatVelocity) {
@@ -103,8 +105,10 @@ void FP_CameraLook::bob(float flatVelocity) {
     const float angle = 2 * kPi * headBobCycle;
     const float bobFactor = 0.25f * std::sin(angle) * std::sin(angle), bobSwayFactor = std::cos(angle);
     const float speedHeightFactor = 1 + flatVelocity * headBob.heightSpeedMultiplier;
-    const float rise = springPos * headBob.jumpLandMove + bobFactor * headBob.BobHeight * headBobFade * speedHeightFactor;
-    headBob.MainCamera->setLocalPosition(originalLocalPos + Vec3{-headBob.BobSideMovement * bobSwayFactor, rise, 0});
+    const float rise =
+        springPos * headBob.jumpLandMove + bobFactor * headBob.BobHeight * headBobFade * speedHeightFactor;
+    headBob.MainCamera->setLocalPosition(originalLocalPos +
+                                         Vec3{-headBob.BobSideMovement * bobSwayFactor, rise, 0});
     headBob.MainCamera->setLocalRotation(
         euler(-springPos * headBob.jumpLandTilt, 0, bobSwayFactor * headBob.BobSwayAngle * headBobFade));
 }
@@ -116,8 +120,10 @@ void FP_CameraLook::timeSteps() {
         // From the cycle itself: after a long flight the steps that were missed must not rattle off.
         nextStepTime = std::floor(headBobCycle * 2 + 1) / 2;
         auto& footSteps = object().require<FP_FootSteps>();
-        if (std::exchange(prevGrounded, true)) footSteps.PlayFootstepSounds(*audioSource);
-        else footSteps.ResetFootstepSounds(*audioSource);
+        if (std::exchange(prevGrounded, true))
+            footSteps.PlayFootstepSounds(*audioSource);
+        else
+            footSteps.ResetFootstepSounds(*audioSource);
     }
 }
 

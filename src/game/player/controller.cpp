@@ -22,7 +22,9 @@ constexpr float kJumpNoiseRange = 22;
 constexpr float kAnimationDelay = 0.35f;
 constexpr float kStandingStillSpeed = 0.23f;
 
-float outsideDeadZone(float input) { return std::abs(input) < kDeadZone ? 0 : input; }
+float outsideDeadZone(float input) {
+    return std::abs(input) < kDeadZone ? 0 : input;
+}
 
 } // namespace
 
@@ -59,8 +61,10 @@ void FP_Controller::onFrame() {
     if (distance(position(), contactPoint) > kLandingDistance) landTimer = true;
     isCrouching = crouch;
     if (!grounded) return;
-    if (isCrouching) resizeTowards(minCrouchHeight);
-    else if (controller->height() != defaultHeight && CanStand()) StandUp();
+    if (isCrouching)
+        resizeTowards(minCrouchHeight);
+    else if (controller->height() != defaultHeight && CanStand())
+        StandUp();
 }
 
 void FP_Controller::readControls() {
@@ -82,7 +86,8 @@ void FP_Controller::resizeTowards(float height) {
 
 void FP_Controller::onStep() {
     const Vec2 input = Vec2{inputX, inputZ} * (inputX != 0 && inputZ != 0 ? kDiagonalFactor : 1);
-    if (grounded) steerOnGround(input);
+    if (grounded)
+        steerOnGround(input);
     else if (airControl && playerControl)
         moveDirection = object().rotation() * Vec3{input.x * speed, moveDirection.y, input.y * speed};
 
@@ -119,18 +124,25 @@ void FP_Controller::steerOnGround(Vec2 input) {
 
 Vec3 FP_Controller::groundNormal() const {
     constexpr float kReach = 1.1f;
-    const auto hit = shared<Physics>().raycast({contactPoint + kUp, kDown}, kReach, {walkableMask, Triggers::Ignore});
+    const auto hit =
+        shared<Physics>().raycast({contactPoint + kUp, kDown}, kReach, {walkableMask, Triggers::Ignore});
     return hit ? hit->normal : kUp;
 }
 
 bool FP_Controller::touchesWithin(Vec3 direction, float margin) const {
     const Ray ray{object().toWorld(controller->center()), direction};
-    return shared<Physics>().raycast(ray, controller->height() / 2 + margin, {walkableMask, Triggers::Ignore}).has_value();
+    return shared<Physics>()
+        .raycast(ray, controller->height() / 2 + margin, {walkableMask, Triggers::Ignore})
+        .has_value();
 }
 
-bool FP_Controller::CanStand() const { return !touchesWithin(kUp, 0.2f); }
+bool FP_Controller::CanStand() const {
+    return !touchesWithin(kUp, 0.2f);
+}
 
-bool FP_Controller::CanJump() const { return touchesWithin(kDown, 0.25f); }
+bool FP_Controller::CanJump() const {
+    return touchesWithin(kDown, 0.25f);
+}
 
 void FP_Controller::PlaySound(Sound clip, SoundSource& source) const {
     source.clip = clip;
@@ -152,7 +164,9 @@ void FP_Controller::onControllerHit(const ControllerHit& hit) {
 void FP_Controller::takeFallDamage(float verticalSpeed) {
     auto* health = find<PlayerHealth>(Inactive::Include);
     if (!health) return;
-    health->TakeDamage(verticalSpeed >= -21.5f ? 49 : verticalSpeed >= -26 ? 79 : health->InitialHealthPoints());
+    health->TakeDamage(verticalSpeed >= -21.5f ? 49
+                       : verticalSpeed >= -26  ? 79
+                                               : health->InitialHealthPoints());
     callIfSet(fallDamageEvent);
 }
 
@@ -173,16 +187,22 @@ Routine FP_Controller::animate() {
 
 std::string FP_Controller::chooseAnimation(const std::string& current) const {
     std::string next = current;
-    if (std::abs(inputX) > std::abs(inputZ)) next = inputX < 0 ? "left walk" : "right walk";
-    else if (inputZ == 1 && runSpeed != walkSpeed) next = "run";
-    else if (inputZ != 0) next = inputZ > 0 ? "walk" : "back walk";
+    if (std::abs(inputX) > std::abs(inputZ))
+        next = inputX < 0 ? "left walk" : "right walk";
+    else if (inputZ == 1 && runSpeed != walkSpeed)
+        next = "run";
+    else if (inputZ != 0)
+        next = inputZ > 0 ? "walk" : "back walk";
     if (crouch) next = playerInput->isWalking() ? "crounch walk" : "crounch idle";
 
-    if (!grounded && (jumpState || !CanJump())) next = "jump";
-    else if (current == "jump") next = "land";
+    if (!grounded && (jumpState || !CanJump()))
+        next = "jump";
+    else if (current == "jump")
+        next = "land";
 
     const Vec3 pace = glm::abs(controller->velocity());
-    if (pace.x + pace.y + pace.z < kStandingStillSpeed && current != "jump") next = crouch ? "crounch idle" : "idle";
+    if (pace.x + pace.y + pace.z < kStandingStillSpeed && current != "jump")
+        next = crouch ? "crounch idle" : "idle";
     return next;
 }
 

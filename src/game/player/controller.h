@@ -115,6 +115,8 @@ private:
 };
 
 /// The test that trigger volumes use.
-inline bool isLocalPlayerBody(const Collider& collider) { return collider.object().get<FP_Controller>(); }
+inline bool isLocalPlayerBody(const Collider& collider) {
+    return collider.object().get<FP_Controller>();
+}
 
 } // namespace game

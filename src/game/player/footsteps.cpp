@@ -11,7 +11,8 @@ namespace game {
 void FP_FootSteps::PlayRandomeSound() {
     constexpr float kGroundReach = 2;
     if (object().get<FP_Controller>()) return;
-    if (const auto ground = shared<Physics>().raycast({position(), kDown}, kGroundReach, {layerMask, Triggers::Ignore}))
+    if (const auto ground =
+            shared<Physics>().raycast({position(), kDown}, kGroundReach, {layerMask, Triggers::Ignore}))
         surfaceTag = ground->collider->object().tag;
     play(*source, true);
 }
@@ -26,7 +27,8 @@ void FP_FootSteps::play(SoundSource& output, bool pickAnother) {
     const auto surface = std::ranges::find(footsteps, surfaceTag, &Footsteps::SurfaceTag);
     if (surface == footsteps.end() || surface->stepSounds.empty()) return;
     auto& clips = surface->stepSounds;
-    if (pickAnother && clips.size() > 1) std::swap(clips.front(), clips[random().integer(1, int(clips.size()))]);
+    if (pickAnother && clips.size() > 1)
+        std::swap(clips.front(), clips[random().integer(1, int(clips.size()))]);
     output.clip = clips.front();
     output.play();
     shared<SoundDetectionSystem>().ReportSound(source.get());

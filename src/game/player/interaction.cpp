@@ -60,9 +60,12 @@ void CameraLookAtEventTrigger::show(Event* event) {
         if (element) element->setActive(event != nullptr);
     if (!event) return StopEventProgress();
     lastEvent = event;
-    if (isBlockedByHeavyItem(*event)) discription->text = Localize(runtime(), handsFullDiscription);
-    else if (event->Discription.empty()) discription->text = Localize(runtime(), defaultDiscription);
-    else discription->text = event->Discription;
+    if (isBlockedByHeavyItem(*event))
+        discription->text = Localize(runtime(), handsFullDiscription);
+    else if (event->Discription.empty())
+        discription->text = Localize(runtime(), defaultDiscription);
+    else
+        discription->text = event->Discription;
 }
 
 Routine CameraLookAtEventTrigger::fillBar() {
@@ -80,7 +83,8 @@ Routine CameraLookAtEventTrigger::fillBar() {
 void waitEventLimiter::change(bool& button, bool state) {
     button = state;
     if (!cameraLookAtEvent->lastEvent) return;
-    leftButton != rightButton ? cameraLookAtEvent->StartEventProgress() : cameraLookAtEvent->StopEventProgress();
+    leftButton != rightButton ? cameraLookAtEvent->StartEventProgress()
+                              : cameraLookAtEvent->StopEventProgress();
 }
 
 void WaitEvent::Action() {
@@ -97,7 +101,8 @@ void OnTriggerEnterEvent::onTriggerExit(Collider& other) {
 }
 
 bool OnTriggerEnterEvent::counts(const Collider& other) const {
-    return (isLocalPlayerBody(other) || (forItems && other.object().get<Carriable>())) && !isBlockedByHeavyItem(*this);
+    return (isLocalPlayerBody(other) || (forItems && other.object().get<Carriable>())) &&
+           !isBlockedByHeavyItem(*this);
 }
 
 } // namespace game

@@ -18,7 +18,9 @@ void limitPickUp(Runtime& runtime, bool state) {
 
 } // namespace
 
-void Ladder::GetOffLadder(bool isOppositePoint) { end(goesUp == isOppositePoint ? getOffEventUp : getOffEventDown); }
+void Ladder::GetOffLadder(bool isOppositePoint) {
+    end(goesUp == isOppositePoint ? getOffEventUp : getOffEventDown);
+}
 
 void Ladder::StopClimb() {
     if (shared<InUse>().ladder == this) end(getOffLadder);
@@ -41,7 +43,8 @@ Routine Ladder::climb(Ref<Object> from, Ref<Object> to) {
     const auto rung = [&] { return blend(from->position(), to->position(), progress); };
 
     co_await eachStep(kMountRate, [&](float t) {
-        if (player) player->setPose({blend(start.position, rung(), t), blend(start.rotation, from->rotation(), t)});
+        if (player)
+            player->setPose({blend(start.position, rung(), t), blend(start.rotation, from->rotation(), t)});
     });
     while (player && player->isActive()) {
         const float stick = player->require<FP_Input>().MoveInput().z;
@@ -59,7 +62,8 @@ void Ladder::end(const Ref<Event>& event) {
     climbRoutine.stop();
     shared<InUse>().ladder = nullptr;
     callIfSet(event);
-    if (auto* avatar = ofLocalPlayer<PlayerNetworkAnimatorTrigger>(runtime())) avatar->SetAnimationSpeed(1, true);
+    if (auto* avatar = ofLocalPlayer<PlayerNetworkAnimatorTrigger>(runtime()))
+        avatar->SetAnimationSpeed(1, true);
     limitPickUp(runtime(), false);
 }
 

@@ -6,8 +6,10 @@
 namespace game {
 
 void LookAtMainCamera::onStartClient() {
-    if (isLocalPlayer()) CmdSetUpNickname(stored().text(Constants::PlayerNicknamePlayerPrefsKey, "clown"));
-    else if (nicknameText->text.empty()) CmdSetUpLocalNickname();
+    if (isLocalPlayer())
+        CmdSetUpNickname(stored().text(Constants::PlayerNicknamePlayerPrefsKey, "clown"));
+    else if (nicknameText->text.empty())
+        CmdSetUpLocalNickname();
 }
 
 void LookAtMainCamera::onLateFrame() {

@@ -28,7 +28,8 @@ void ActionFP_ControllerActivity::limitPitch(Ref<FP_CameraLook> cameraLook) {
     constexpr float kLimitRate = 0.09f;
     if (!limitYRotation) return cameraLook->ResetYLimitToDefault();
     const auto tighten = [this, cameraLook, from = cameraLook->minimumY](float progress) {
-        if (cameraLook) cameraLook->minimumY = progress < 1 ? blend(from, rotationLimit, progress) : rotationLimit;
+        if (cameraLook)
+            cameraLook->minimumY = progress < 1 ? blend(from, rotationLimit, progress) : rotationLimit;
     };
     smoothYLimit ? run(eachStep(kLimitRate, tighten)) : tighten(1);
 }
@@ -43,7 +44,8 @@ Routine ActionForceStandUp::standUp() {
 }
 
 void ActionSmoothPLayerTp::StartAction() {
-    if (auto* cameraLook = find<FP_CameraLook>(); cameraLook && target) run(glide(cameraLook, target->pose()));
+    if (auto* cameraLook = find<FP_CameraLook>(); cameraLook && target)
+        run(glide(cameraLook, target->pose()));
 }
 
 Routine ActionSmoothPLayerTp::glide(Ref<FP_CameraLook> cameraLook, Pose goal) {

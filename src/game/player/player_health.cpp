@@ -5,7 +5,8 @@
 namespace game {
 
 void ActionDamagePlayer::StartAction() {
-    if (auto* health = find<PlayerHealth>(Inactive::Include)) killPlayer ? health->Kill() : health->TakeDamage(damagePoints);
+    if (auto* health = find<PlayerHealth>(Inactive::Include))
+        killPlayer ? health->Kill() : health->TakeDamage(damagePoints);
 }
 
 void ActionPlayerHeal::StartAction() {

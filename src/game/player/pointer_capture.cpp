@@ -10,6 +10,8 @@ void PointerCapture::onLateFrame() {
     input.capturesPointer = !find<NeedsPointerTag>() && !input.isTyping && !input.isDown(Key::Alt);
 }
 
-void PointerCapture::onDisable() { shared<Input>().capturesPointer = false; }
+void PointerCapture::onDisable() {
+    shared<Input>().capturesPointer = false;
+}
 
 } // namespace game

@@ -31,7 +31,8 @@ void PlayerPush::relayPush(Vec3 pushDirectionForOther, Ref<Identity> otherPlayer
 }
 
 void PlayerPush::pushPlayer(Ref<Identity> playerId, Vec3 pushDirection) {
-    if (auto* push = playerId ? playerId->object().getInChildren<PlayerPush>() : nullptr) push->ApplyPush(pushDirection);
+    if (auto* push = playerId ? playerId->object().getInChildren<PlayerPush>() : nullptr)
+        push->ApplyPush(pushDirection);
 }
 
 } // namespace game

@@ -32,7 +32,8 @@ std::optional<std::string_view> ServerMsgHandler::objectionTo(const ServerMessag
     if (greeting.RoomIsFull) return "Room is full of players.";
     if (greeting.ServerVersion != runtime().version()) return "Game Version Mismatch!";
     const int myId = stored().integer(Constants::UnicIdPlayerPrefsKey);
-    if (greeting.BannedIds && std::ranges::count(*greeting.BannedIds, myId)) return "You are banned from this room.";
+    if (greeting.BannedIds && std::ranges::count(*greeting.BannedIds, myId))
+        return "You are banned from this room.";
     return std::nullopt;
 }
 

@@ -9,7 +9,8 @@ void NetworkDiscoveryHUD::Host() {
     constexpr int kMostLinks = 16;
     std::unique_ptr<Transport> transport;
     try {
-        transport = runtime().device<Sockets>()->listen({shared<DiscoverySettings>().localHost()}, kMostLinks);
+        transport =
+            runtime().device<Sockets>()->listen({shared<DiscoverySettings>().localHost()}, kMostLinks);
         networkDiscovery->advertise(transport->port());
     } catch (const std::runtime_error& failure) {
         log().warn("cannot host: {}", failure.what());

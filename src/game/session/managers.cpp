@@ -9,7 +9,8 @@ namespace game {
 
 void CrewManager::onPlayerRequested(Connection& connection) {
     const auto playerCount = std::ranges::count_if(network().connections(), &Connection::player);
-    const ServerMessage greeting{.ServerVersion = runtime().version(), .RoomIsFull = playerCount >= maxPlayersAmount};
+    const ServerMessage greeting{.ServerVersion = runtime().version(),
+                                 .RoomIsFull = playerCount >= maxPlayersAmount};
     network().sendTo(connection, greeting);
     if (greeting.RoomIsFull) return;
     const Pose start{spawnPoint->position() + GetRandomeSpawnPoint(), spawnPoint->rotation()};

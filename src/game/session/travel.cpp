@@ -15,7 +15,8 @@ void serverChangeTargetScene::travel(Connection& sender) {
     if (network().isChangingScene() || !sender.isReady()) return;
     const std::string_view scene = destination();
     if (auto* chat = find<NetworkChat>())
-        chat->GameIsInProgress = scene != Constants::SpaceVoidSceneName && scene != Constants::CompanySceneName;
+        chat->GameIsInProgress =
+            scene != Constants::SpaceVoidSceneName && scene != Constants::CompanySceneName;
     network().changeScene(scene);
 }
 

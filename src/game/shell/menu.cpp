@@ -29,9 +29,13 @@ void ButtonHighlight::onStart() {
     if (_firstButtonToSelect) SelectButton(_firstButtonToSelect);
 }
 
-void MainMenu::OpenLink(const std::string& link) { runtime().device<Handset>()->openLink(link); }
+void MainMenu::OpenLink(const std::string& link) {
+    runtime().device<Handset>()->openLink(link);
+}
 
-void RateUsPopUp::ShowLater() { stored().setInteger(Constants::TimesMenuOpenedPlayerPrefsKey, 0); }
+void RateUsPopUp::ShowLater() {
+    stored().setInteger(Constants::TimesMenuOpenedPlayerPrefsKey, 0);
+}
 
 void RateUsPopUp::onStart() {
     const int loads = std::min(stored().integer(Constants::TimesMenuOpenedPlayerPrefsKey), INT_MAX - 1) + 1;

@@ -22,7 +22,9 @@ void PlayerNetworkAnimatorTrigger::onStartClient() {
     if (!isLocalPlayer()) after(kPoseRequestDelay, [this] { CmdSyncAnimOnConnect(); });
 }
 
-void PlayerNetworkAnimatorTrigger::onDisable() { animator->resetTrigger(currentAnimation); }
+void PlayerNetworkAnimatorTrigger::onDisable() {
+    animator->resetTrigger(currentAnimation);
+}
 
 void PlayerNetworkAnimatorTrigger::callAnimation(const std::string& triggerName, bool isHand) {
     // A pose that has not been played yet must survive a hand trigger in the same frame.
