@@ -27,6 +27,7 @@ public:
         std::size_t packetsReceived = 0;
         std::size_t bytesReceived = 0;
 
+        const std::string& host() const { return host_; }
         std::unique_ptr<Transport> listen(const Address& local, int mostPeers) override;
         std::unique_ptr<Transport> connect(const Address& remote) override;
         std::unique_ptr<Datagrams> openDatagrams(const Address& local) override;

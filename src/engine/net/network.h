@@ -54,6 +54,7 @@ public:
     std::vector<Connection*> connections() const;
 
     /// A custom message is a record with `fields()` and a `static constexpr std::uint8_t kMessageId`.
+    /// The ids from 250 up are the engine's own.
     template <class Record>
     void sendToHost(const Record& record, Delivery delivery = Delivery::Reliable) {
         sendCustom(nullptr, Writer().write(MessageKind::Custom, Record::kMessageId, record).bytes, delivery);

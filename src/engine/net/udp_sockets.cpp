@@ -27,6 +27,12 @@ std::runtime_error cannotBind(const Address& local) {
     return std::runtime_error(fmt::format("cannot use UDP port {}: {}", local.port, std::strerror(errno)));
 }
 
+/// The library's throttle answers uneven round trips, which frames cause, by dropping voice. The setting is sent
+/// to the other side, and would spoil a handshake that is still under way.
+void stopThrottling(ENetPeer* connected) {
+    enet_peer_throttle_configure(connected, ENET_PEER_PACKET_THROTTLE_INTERVAL, ENET_PEER_PACKET_THROTTLE_SCALE, 0);
+}
+
 class UdpTransport : public Transport {
 public:
     UdpTransport(const Address& local, int mostPeers) {
@@ -56,6 +62,7 @@ public:
                 packet.assign(event.packet->data, event.packet->data + event.packet->dataLength);
                 enet_packet_destroy(event.packet);
             }
+            if (event.type == ENET_EVENT_TYPE_CONNECT) stopThrottling(event.peer);
             if (event.type == ENET_EVENT_TYPE_CONNECT && !isJoining_) adopt(event.peer, ++lastId_);
             const auto known = ids_.find(event.peer);
             if (known == ids_.end()) continue;
@@ -87,6 +94,10 @@ public:
     }
 
     void flush() override { enet_host_flush(host_); }
+    void awaitTraffic(float seconds) override {
+        enet_uint32 condition = ENET_SOCKET_WAIT_RECEIVE;
+        enet_socket_wait(host_->socket, &condition, enet_uint32(seconds * 1000));
+    }
     std::uint16_t port() const override { return host_->address.port; }
     std::string hostOf(PeerId id) const override {
         return peers_.contains(id) ? describe(peers_.at(id)->address).host : "";
@@ -97,9 +108,6 @@ private:
         // The library's own limit counts retries, which run out within a second on a fast link.
         constexpr auto kMilliseconds = enet_uint32(kLinkTimeout * 1000);
         enet_peer_timeout(peer, 0, kMilliseconds * 7 / 10, kMilliseconds);
-        // Its throttle answers uneven round trips, which frames cause, by dropping voice.
-        enet_peer_throttle_configure(peer, ENET_PEER_PACKET_THROTTLE_INTERVAL,
-                                     ENET_PEER_PACKET_THROTTLE_SCALE, 0);
         peers_[id] = peer;
         ids_[peer] = id;
     }
