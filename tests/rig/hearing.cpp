@@ -3,6 +3,8 @@
 namespace rig {
 namespace {
 
+constexpr float kAmplitude = 0.3f;
+
 float phaseOf(std::size_t sample, float hertz, int rate) {
     return 2 * kPi * float(std::fmod(double(sample) * hertz / rate, 1));
 }
@@ -29,11 +31,27 @@ float strengthAt(const Samples& samples, float hertz) {
 }
 
 Samples sineWave(float hertz, float seconds, int rate) {
-    constexpr float kAmplitude = 0.3f;
     Samples wave{std::vector<float>(std::size_t(std::lround(seconds * float(rate)))), rate};
     for (std::size_t i = 0; i < wave.values.size(); ++i)
         wave.values[i] = kAmplitude * std::sin(phaseOf(i, hertz, rate));
     return wave;
+}
+
+void ToneMicrophone::plugInto(Runtime& runtime) {
+    clock_ = &runtime.clock();
+    runtime.provide<Microphone>(*this);
+}
+
+bool ToneMicrophone::open() {
+    nextSample_ = samplesSoFar();
+    return isOpen_ = true;
+}
+
+std::vector<float> ToneMicrophone::read() {
+    std::vector<float> heard;
+    for (; nextSample_ < samplesSoFar(); ++nextSample_)
+        heard.push_back(gain * kAmplitude * std::sin(phaseOf(nextSample_, kHertz, kVoiceRate)));
+    return heard;
 }
 
 StereoSamples AudibleRuntime::listen(float seconds) {
