@@ -40,9 +40,10 @@ Json Backend::route(const Request& request, double now) {
 
 Json Backend::configuration(const Request& request) const {
     if (request.body) throw Refusal(Status::WrongMethod, "the configuration cannot be posted");
-    Json::Record document{{"gameVersion", SALVAGE_VERSION}, {"lobbyApiUrl", "https://" + request.host + "/lobby"},
-                          {"onlineModeAvailable", true},    {"showAdsDuringGame", false},
-                          {"showAdsBeforeGame", false},     {"voiceChatInOnlineMode", true}};
+    Json::Record document{
+        {"gameVersion", SALVAGE_VERSION}, {"lobbyApiUrl", "https://" + request.host + "/lobby"},
+        {"onlineModeAvailable", true},    {"showAdsDuringGame", false},
+        {"showAdsBeforeGame", false},     {"voiceChatInOnlineMode", true}};
     for (const Json::Member& given : settings_.configuration) {
         const auto standard = std::ranges::find(document, given.name, &Json::Member::name);
         if (standard == document.end())

@@ -33,7 +33,8 @@ Json Lobby::answer(const Request& request, double now) {
 void Lobby::expire(double now) {
     for (Listing& listing : listings_)
         if (relay_.roomWithCode(listing.code)) listing.lastAlive = now;
-    std::erase_if(listings_, [&](const Listing& listing) { return now - listing.lastAlive > kListingLifetime; });
+    std::erase_if(listings_,
+                  [&](const Listing& listing) { return now - listing.lastAlive > kListingLifetime; });
 }
 
 Json Lobby::list(const std::string& region) const {

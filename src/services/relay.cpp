@@ -19,7 +19,8 @@ constexpr int kEventsPerTurn = 1024;
 } // namespace
 
 const Relay::Room& Relay::allocate(const std::string& owner, int size, double now) {
-    const auto owned = std::ranges::count_if(rooms_, [&](const auto& entry) { return entry.second.owner == owner; });
+    const auto owned =
+        std::ranges::count_if(rooms_, [&](const auto& entry) { return entry.second.owner == owner; });
     if (std::size_t(owned) >= limits_.allocationsPerAddress)
         throw Refusal(Status::TooMany, "this address has too many rooms");
     if (rooms_.size() >= limits_.allocations) throw Refusal(Status::Full, "the relay is full");

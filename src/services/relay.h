@@ -47,7 +47,8 @@ private:
     void receive(const engine::Transport::Event& event);
     void admit(PeerId peer, const std::string& ticket);
     void introduce(const Room& room, PeerId member);
-    void send(PeerId to, const engine::RelayPacket& packet, engine::Delivery delivery = engine::Delivery::Reliable);
+    void send(PeerId to, const engine::RelayPacket& packet,
+              engine::Delivery delivery = engine::Delivery::Reliable);
     void drop(PeerId peer);
     void close(Room& room);
 

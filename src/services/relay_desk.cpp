@@ -30,7 +30,8 @@ Json RelayDesk::answer(const Request& request, double now) {
     if (std::ranges::count(visitor.tokens, arguments.text("token")) == 0)
         throw Refusal(Status::NotSignedIn, "sign in first");
     if (action == "allocate") {
-        const Relay::Room& room = relay_.allocate(request.sender, arguments.integer("size", 1, kLargestRoom), now);
+        const Relay::Room& room =
+            relay_.allocate(request.sender, arguments.integer("size", 1, kLargestRoom), now);
         return describe(room, room.hostTicket);
     }
     if (action == "join") return join(visitor, arguments.text("join_code"), now);
@@ -43,7 +44,8 @@ Json RelayDesk::answer(const Request& request, double now) {
 }
 
 void RelayDesk::expire(double now) {
-    std::erase_if(visitors_, [&](const auto& entry) { return now - entry.second.lastSeen > kVisitorLifetime; });
+    std::erase_if(visitors_,
+                  [&](const auto& entry) { return now - entry.second.lastSeen > kVisitorLifetime; });
 }
 
 Json RelayDesk::signIn(Visitor& visitor) const {
@@ -56,7 +58,8 @@ Json RelayDesk::join(Visitor& visitor, const std::string& typed, double now) con
     // Right codes are refused too, or the answer would still tell a guesser what they want to know.
     if (visitor.wrongCodes >= limits_.wrongCodesPerMinute)
         throw Refusal(Status::TooMany, "too many wrong codes; wait a minute");
-    if (const Relay::Room* room = relay_.roomWithCode(asJoinCode(typed))) return describe(*room, room->memberTicket);
+    if (const Relay::Room* room = relay_.roomWithCode(asJoinCode(typed)))
+        return describe(*room, room->memberTicket);
     if (visitor.wrongCodes++ == 0) visitor.guessingSince = now;
     throw Refusal(Status::NotFound, "no room has this code");
 }

@@ -26,7 +26,8 @@ std::string Arguments::text(std::string_view name) const {
     const Json* member = json_.member(name);
     const std::string* value = member ? member->as<std::string>() : nullptr;
     if (!value || value->size() > kLongestText)
-        throw Refusal(Status::BadRequest, fmt::format("\"{}\" must be a text of up to {} bytes", name, kLongestText));
+        throw Refusal(Status::BadRequest,
+                      fmt::format("\"{}\" must be a text of up to {} bytes", name, kLongestText));
     return *value;
 }
 
@@ -34,7 +35,8 @@ int Arguments::integer(std::string_view name, int least, int most) const {
     const Json* member = json_.member(name);
     const std::int64_t* value = member ? member->as<std::int64_t>() : nullptr;
     if (!value || *value < least || *value > most)
-        throw Refusal(Status::BadRequest, fmt::format("\"{}\" must be an integer from {} to {}", name, least, most));
+        throw Refusal(Status::BadRequest,
+                      fmt::format("\"{}\" must be an integer from {} to {}", name, least, most));
     return int(*value);
 }
 

@@ -27,7 +27,8 @@ void check(bool succeeded) {
 std::string randomText(int length) {
     std::string text(length, ' ');
     check(RAND_bytes(reinterpret_cast<unsigned char*>(text.data()), length) == 1);
-    for (char& character : text) character = kAlphabet[static_cast<unsigned char>(character) % kAlphabet.size()];
+    for (char& character : text)
+        character = kAlphabet[static_cast<unsigned char>(character) % kAlphabet.size()];
     return text;
 }
 
@@ -40,12 +41,13 @@ Owned<X509> selfSigned(EVP_PKEY* key) {
     X509_gmtime_adj(X509_getm_notAfter(made), kValidDays * kDay);
     X509_set_pubkey(made, key);
     X509_NAME* name = X509_get_subject_name(made);
-    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("localhost"), -1,
-                               -1, 0);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("localhost"),
+                               -1, -1, 0);
     X509_set_issuer_name(made, name);
     for (const auto& [id, value] : {std::pair{NID_subject_alt_name, "DNS:localhost,IP:127.0.0.1"},
                                     std::pair{NID_basic_constraints, "critical,CA:FALSE"}}) {
-        const Owned<X509_EXTENSION> extension(X509V3_EXT_conf_nid(nullptr, nullptr, id, value), X509_EXTENSION_free);
+        const Owned<X509_EXTENSION> extension(X509V3_EXT_conf_nid(nullptr, nullptr, id, value),
+                                              X509_EXTENSION_free);
         check(extension && X509_add_ext(made, extension.get(), -1));
     }
     check(X509_sign(made, key, EVP_sha256()) > 0);
@@ -76,10 +78,12 @@ void ensureLocalCertificate(const std::string& certificateFile, const std::strin
     const Owned<EVP_PKEY> key(EVP_EC_gen("P-256"), EVP_PKEY_free);
     check(key != nullptr);
     const Owned<X509> certificate = selfSigned(key.get());
-    const std::string keyText = pemText(
-        [&](BIO* out) { return PEM_write_bio_PrivateKey(out, key.get(), nullptr, nullptr, 0, nullptr, nullptr); });
+    const std::string keyText = pemText([&](BIO* out) {
+        return PEM_write_bio_PrivateKey(out, key.get(), nullptr, nullptr, 0, nullptr, nullptr);
+    });
     engine::writeFile(keyFile, keyText, engine::FileAccess::OwnerOnly);
-    engine::writeFile(certificateFile, pemText([&](BIO* out) { return PEM_write_bio_X509(out, certificate.get()); }));
+    engine::writeFile(certificateFile,
+                      pemText([&](BIO* out) { return PEM_write_bio_X509(out, certificate.get()); }));
 }
 
 } // namespace services

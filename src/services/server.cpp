@@ -19,7 +19,8 @@ constexpr int kTriesForFreePort = 20;
 
 class Server::Running {
 public:
-    explicit Running(const Options& options) : web_(options.certificateFile.c_str(), options.keyFile.c_str()) {
+    explicit Running(const Options& options)
+        : web_(options.certificateFile.c_str(), options.keyFile.c_str()) {
         if (!web_.is_valid())
             throw std::runtime_error(fmt::format("cannot use the certificate {} with the key {}",
                                                  options.certificateFile, options.keyFile));
@@ -88,8 +89,11 @@ private:
     }
 
     void answer(const httplib::Request& in, std::optional<std::string> body, httplib::Response& out) {
-        const Request request{in.remote_addr, in.get_header_value("Host"), in.path,
-                              {in.params.begin(), in.params.end()}, std::move(body)};
+        const Request request{in.remote_addr,
+                              in.get_header_value("Host"),
+                              in.path,
+                              {in.params.begin(), in.params.end()},
+                              std::move(body)};
         const std::scoped_lock lock(mutex_);
         const engine::Reply reply = backend_->answer(request, now());
         out.status = reply.status;

@@ -9,7 +9,9 @@ using namespace engine;
 class FakeWeb : public Web {
 public:
     /// By default, nobody is there.
-    std::function<Reply(const WebRequest&)> respond = [](const WebRequest&) { return Reply{0, "no connection"}; };
+    std::function<Reply(const WebRequest&)> respond = [](const WebRequest&) {
+        return Reply{0, "no connection"};
+    };
     /// While this is set, requests wait.
     bool stalled = false;
     /// All that were sent.

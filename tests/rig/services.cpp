@@ -32,13 +32,14 @@ ServicesProcess::ServicesProcess(const std::string& configuration) {
     const std::string configurationFile = stateFolder() + "/config.json";
     writeFile(configurationFile, configuration);
     int output[2];
-    if (pipe2(output, O_CLOEXEC) != 0 || (process_ = fork()) < 0) throw std::runtime_error("cannot start a process");
+    if (pipe2(output, O_CLOEXEC) != 0 || (process_ = fork()) < 0)
+        throw std::runtime_error("cannot start a process");
     if (process_ == 0) {
         // It must not outlive a test that crashes.
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         dup2(output[1], STDOUT_FILENO);
-        execl(SALVAGE_SERVICES_PROGRAM, SALVAGE_SERVICES_PROGRAM, "--port", "0", "--state", stateFolder().c_str(),
-              "--config", configurationFile.c_str(), nullptr);
+        execl(SALVAGE_SERVICES_PROGRAM, SALVAGE_SERVICES_PROGRAM, "--port", "0", "--state",
+              stateFolder().c_str(), "--config", configurationFile.c_str(), nullptr);
         _exit(1);
     }
     close(output[1]);
@@ -71,7 +72,8 @@ bool pumpUntil(const std::function<void()>& step, const std::function<bool()>& i
 
 MemoryServices::MemoryServices(MemoryNetwork& network, services::Settings settings)
     : device_(network.addDevice()), address_{device_.host(), kServicesPort},
-      transport_(device_.listen(address_, services::Backend::kMostLinks)), backend_(*transport_, std::move(settings)) {}
+      transport_(device_.listen(address_, services::Backend::kMostLinks)),
+      backend_(*transport_, std::move(settings)) {}
 
 Reply MemoryServices::answer(const WebRequest& request, const std::string& sender) {
     services::Request parsed{.sender = sender, .body = request.body};

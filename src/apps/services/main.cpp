@@ -38,17 +38,22 @@ int main(int argc, char** argv) {
     services::Server::Options options;
     std::string configurationFile;
 
-    CLI::App app("The relay, room list and configuration for internet games of Salvage Crew.", "salvage-services");
+    CLI::App app("The relay, room list and configuration for internet games of Salvage Crew.",
+                 "salvage-services");
     app.set_version_flag("--version", SALVAGE_VERSION);
     app.failure_message(CLI::FailureMessage::help);
     app.option_defaults()->always_capture_default();
-    app.add_option("--bind", options.bind.host, "The address to listen on; 0.0.0.0 for all")->type_name("ADDRESS");
-    app.add_option("--port", options.bind.port, "TCP for the web and UDP for the relay; 0 for any that is free");
+    app.add_option("--bind", options.bind.host, "The address to listen on; 0.0.0.0 for all")
+        ->type_name("ADDRESS");
+    app.add_option("--port", options.bind.port,
+                   "TCP for the web and UDP for the relay; 0 for any that is free");
     app.add_option("--region", options.settings.region, "The id of this relay's region")->type_name("ID");
-    app.add_option("--state", options.stateFolder, "Where a certificate for localhost is kept")->type_name("DIR");
+    app.add_option("--state", options.stateFolder, "Where a certificate for localhost is kept")
+        ->type_name("DIR");
     app.add_option("--config", configurationFile, "A JSON object whose keys replace those of /config.json")
         ->type_name("FILE");
-    auto* certificate = app.add_option("--cert", options.certificateFile, "A certificate chain")->type_name("PEM");
+    auto* certificate =
+        app.add_option("--cert", options.certificateFile, "A certificate chain")->type_name("PEM");
     auto* key = app.add_option("--key", options.keyFile, "Its private key")->type_name("PEM");
     certificate->needs(key);
     key->needs(certificate);

@@ -57,7 +57,8 @@ public:
     virtual void disconnect(PeerId peer) = 0;
     /// Puts what was sent on the wire now.
     virtual void flush() {}
-    /// The one call that blocks, for a server without frames: until something arrives, or `seconds` have passed.
+    /// The one call that blocks, for a server without frames: until something arrives, or `seconds` have
+    /// passed.
     virtual void awaitTraffic(float /*seconds*/) {}
 
     /// Where a listening transport can be joined; 0 when it has no port of its own.

@@ -27,10 +27,11 @@ std::runtime_error cannotBind(const Address& local) {
     return std::runtime_error(fmt::format("cannot use UDP port {}: {}", local.port, std::strerror(errno)));
 }
 
-/// The library's throttle answers uneven round trips, which frames cause, by dropping voice. The setting is sent
-/// to the other side, and would spoil a handshake that is still under way.
+/// The library's throttle answers uneven round trips, which frames cause, by dropping voice. The setting is
+/// sent to the other side, and would spoil a handshake that is still under way.
 void stopThrottling(ENetPeer* connected) {
-    enet_peer_throttle_configure(connected, ENET_PEER_PACKET_THROTTLE_INTERVAL, ENET_PEER_PACKET_THROTTLE_SCALE, 0);
+    enet_peer_throttle_configure(connected, ENET_PEER_PACKET_THROTTLE_INTERVAL,
+                                 ENET_PEER_PACKET_THROTTLE_SCALE, 0);
 }
 
 class UdpTransport : public Transport {

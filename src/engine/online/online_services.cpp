@@ -10,7 +10,8 @@ constexpr int kNotSignedIn = 401;
 /// Throws when the answer lacks it.
 const std::string& textOf(const Json& answer, std::string_view name) {
     const Json* member = answer.member(name);
-    if (!member || !member->as<std::string>()) throw std::runtime_error(fmt::format("no \"{}\" in the answer", name));
+    if (!member || !member->as<std::string>())
+        throw std::runtime_error(fmt::format("no \"{}\" in the answer", name));
     return *member->as<std::string>();
 }
 

@@ -55,7 +55,8 @@ private:
     using Failure = std::function<void(std::string reason)>;
 
     void renewToken(std::function<void()> then, Failure fail);
-    void call(std::string action, Json::Record arguments, Success succeed, Failure fail, bool maySignIn = true);
+    void call(std::string action, Json::Record arguments, Success succeed, Failure fail,
+              bool maySignIn = true);
     Pending<Allocation> askForRoom(std::string action, Json::Record arguments, bool asHost);
 
     Runtime& runtime_;

@@ -13,7 +13,8 @@ std::optional<Transport::Event> RelayTransport::poll() {
     while (const auto event = toRelay_->poll()) {
         if (event->kind == Event::Kind::Connected) {
             const Bytes ticket(ticket_.begin(), ticket_.end());
-            toRelay_->send(kHostPeer, RelayPacket{.kind = RelayPacket::Kind::Hello, .payload = ticket}.encode(),
+            toRelay_->send(kHostPeer,
+                           RelayPacket{.kind = RelayPacket::Kind::Hello, .payload = ticket}.encode(),
                            Delivery::Reliable);
         } else if (event->kind == Event::Kind::Disconnected) {
             isLost_ = true;

@@ -21,7 +21,8 @@ bool DesktopMicrophone::open() {
     close();
     hasSubsystem_ = hasSubsystem_ || SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (!hasSubsystem_) return false;
-    const SDL_AudioSpec format{.freq = kVoiceRate, .format = AUDIO_F32SYS, .channels = 1, .samples = kDeviceSamples};
+    const SDL_AudioSpec format{
+        .freq = kVoiceRate, .format = AUDIO_F32SYS, .channels = 1, .samples = kDeviceSamples};
     device_ = SDL_OpenAudioDevice(nullptr, SDL_TRUE, &format, nullptr, 0);
     if (device_) SDL_PauseAudioDevice(device_, SDL_FALSE);
     return device_ != 0;
@@ -33,7 +34,8 @@ void DesktopMicrophone::close() {
 
 std::vector<float> DesktopMicrophone::read() {
     std::vector<float> heard(SDL_GetQueuedAudioSize(device_) / sizeof(float));
-    heard.resize(SDL_DequeueAudio(device_, heard.data(), Uint32(heard.size() * sizeof(float))) / sizeof(float));
+    heard.resize(SDL_DequeueAudio(device_, heard.data(), Uint32(heard.size() * sizeof(float))) /
+                 sizeof(float));
     return heard;
 }
 

@@ -3,7 +3,8 @@
 namespace engine {
 namespace {
 
-/// In seconds: the silence put ahead of each utterance, what must stay queued, and the queue that is too long.
+/// In seconds: the silence put ahead of each utterance, what must stay queued, and the queue that is too
+/// long.
 constexpr float kCushion = 0.04f, kReserve = 0.015f, kLongestQueue = 0.18f;
 constexpr float kLongestFrameAllowedFor = 0.06f;
 /// In slices: a longer hole is a pause, and a number further back is a speaker who began to count anew.

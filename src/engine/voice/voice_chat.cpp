@@ -18,7 +18,9 @@ struct VoiceSlice {
     bool isPositional = true;
     VoiceCapture::Slice sound;
 
-    auto fields() { return std::tie(speaker, sequence, room, isPositional, sound.amplitude, sound.coded, sound.previous); }
+    auto fields() {
+        return std::tie(speaker, sequence, room, isPositional, sound.amplitude, sound.coded, sound.previous);
+    }
 };
 
 namespace {
@@ -166,16 +168,19 @@ void VoiceChat::speak() {
 }
 
 void VoiceChat::forward(Connection& sender, VoiceSlice slice) {
-    if (!sender.player() || std::max(slice.sound.coded.size(), slice.sound.previous.size()) > kLargestSlice) return;
+    if (!sender.player() || std::max(slice.sound.coded.size(), slice.sound.previous.size()) > kLargestSlice)
+        return;
     slice.speaker = sender.player()->id();
     for (const Ref<Connection>& listener : shared<Subscribers>().connections)
-        if (listener && listener.get() != &sender) shared<Network>().sendTo(*listener, slice, Delivery::Unreliable);
+        if (listener && listener.get() != &sender)
+            shared<Network>().sendTo(*listener, slice, Delivery::Unreliable);
 }
 
 void VoiceChat::hear(const VoiceSlice& slice) {
     VoiceState* voice = stateOf(slice.speaker);
     if (!isLive() || !voice || !voice->playback_) return;
-    if (std::ranges::count(localOnes<VoiceReceiver>(runtime()), slice.room, &VoiceReceiver::room) == 0) return;
+    if (std::ranges::count(localOnes<VoiceReceiver>(runtime()), slice.room, &VoiceReceiver::room) == 0)
+        return;
     voice->secondsOfSpeechLeft_ = kSpeechHold;
     voice->amplitude_ = clamp01(slice.sound.amplitude);
     voice->playback_->spatialBlend = slice.isPositional ? 1 : 0;
@@ -187,7 +192,8 @@ void VoiceChat::hear(const VoiceSlice& slice) {
 void VoiceChat::play(VoiceState& voice) {
     const float frameLength = runtime().clock().realFrameLength;
     // A slow frame must not hide a voice that was heard in it.
-    voice.secondsOfSpeechLeft_ = std::max(voice.secondsOfSpeechLeft_ - std::min(frameLength, kSpeechHold / 2), 0.f);
+    voice.secondsOfSpeechLeft_ =
+        std::max(voice.secondsOfSpeechLeft_ - std::min(frameLength, kSpeechHold / 2), 0.f);
     if (!voice.playback_) return;
     SoundSource& source = *voice.playback_;
     source.object().setPosition(voice.tracker_->position());

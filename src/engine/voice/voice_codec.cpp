@@ -18,7 +18,8 @@ VoiceEncoder::VoiceEncoder()
 
 Bytes VoiceEncoder::encode(std::span<const float, kSliceSamples> slice) {
     Bytes bytes(kLargestSlice);
-    const int size = opus_encode_float(state_.get(), slice.data(), kSliceSamples, bytes.data(), int(bytes.size()));
+    const int size =
+        opus_encode_float(state_.get(), slice.data(), kSliceSamples, bytes.data(), int(bytes.size()));
     bytes.resize(std::max(size, 0));
     return bytes;
 }
@@ -29,7 +30,8 @@ VoiceDecoder::VoiceDecoder() : state_(opus_decoder_create(kVoiceRate, 1, nullptr
 
 Samples VoiceDecoder::decode(ByteView slice) {
     Samples samples{std::vector<float>(kSliceSamples), kVoiceRate};
-    if (opus_decode_float(state_.get(), slice.data(), int(slice.size()), samples.values.data(), kSliceSamples, 0) < 0)
+    if (opus_decode_float(state_.get(), slice.data(), int(slice.size()), samples.values.data(), kSliceSamples,
+                          0) < 0)
         samples.values.assign(kSliceSamples, 0);
     for (float& value : samples.values) value = clamp(value, -1.f, 1.f);
     return samples;

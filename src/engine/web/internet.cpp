@@ -78,7 +78,8 @@ struct Transfer {
 
 } // namespace
 
-/// Transfers are spliced from list to list, so that each answer is made, called and destroyed by the game thread.
+/// Transfers are spliced from list to list, so that each answer is made, called and destroyed by the game
+/// thread.
 class Internet::Worker {
 public:
     Worker() {

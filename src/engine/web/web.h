@@ -38,7 +38,9 @@ public:
 
     /// These two fail on anything but a 2xx status.
     Pending<Reply> get(std::string url) { return expectSuccess({std::move(url)}); }
-    Pending<Reply> post(std::string url, std::string json) { return expectSuccess({std::move(url), std::move(json)}); }
+    Pending<Reply> post(std::string url, std::string json) {
+        return expectSuccess({std::move(url), std::move(json)});
+    }
 
     /// Spaces and other bytes that no request may hold are percent-encoded; the rest is sent as it stands.
     void send(WebRequest request, Web::Answer answer);

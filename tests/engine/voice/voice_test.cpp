@@ -91,7 +91,8 @@ TEST_F(Voice, IsHeardByTheOthersAndFadesWithDistance) {
     EXPECT_THAT(toneOn(kHearer), testing::AllOf(testing::Gt(kSilence), testing::Lt(near / 2)));
     ears.setPosition({0, 0, -100});
     EXPECT_LT(toneOn(kHearer), kSilence);
-    for (const int phone : {kHost, kSpeaker, kHearer}) EXPECT_NEAR(speakerOn(phone).amplitude(), 0.21f, 0.02f);
+    for (const int phone : {kHost, kSpeaker, kHearer})
+        EXPECT_NEAR(speakerOn(phone).amplitude(), 0.21f, 0.02f);
 }
 
 TEST_F(Voice, NothingIsSentFromAQuietRoomOrAMutedPhone) {
@@ -153,7 +154,8 @@ TEST(JitterBuffer, PutsSlicesInOrderAndSurvivesRubbish) {
     VoiceDecoder decoder;
     std::vector<Bytes> slices;
     for (const float hertz : {300.f, 500.f, 700.f})
-        slices.push_back(encoder.encode(std::span<const float, kSliceSamples>(sineWave(hertz, 0.02f).values)));
+        slices.push_back(
+            encoder.encode(std::span<const float, kSliceSamples>(sineWave(hertz, 0.02f).values)));
 
     JitterBuffer buffer;
     constexpr float kQueued = 0.1f;

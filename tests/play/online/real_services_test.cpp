@@ -45,7 +45,8 @@ TEST_F(RealServices, CarryAGameUntilTheyAreStopped) {
     hosting.startHost(online.openTransport(room), "room");
     auto& joinersOnline = joiner.shared<OnlineServices>();
     joining.startClient(joinersOnline.openTransport(settled(joinersOnline.join(room.joinCode)).value()));
-    ASSERT_TRUE(until([&] { return hosting.connections().size() == 2 && hosting.connections()[1]->isReady(); }));
+    ASSERT_TRUE(
+        until([&] { return hosting.connections().size() == 2 && hosting.connections()[1]->isReady(); }));
 
     services.stop();
     EXPECT_TRUE(until([&] { return !joining.isClient() && hosting.connections().size() == 1; }));
@@ -53,13 +54,15 @@ TEST_F(RealServices, CarryAGameUntilTheyAreStopped) {
 }
 
 TEST_F(RealServices, ListRoomsAtTheAddressThatTheConfigurationGives) {
-    const Json configuration = Json::parse(settled(client.get(online.url("/config.json"))).value().body).value();
+    const Json configuration =
+        Json::parse(settled(client.get(online.url("/config.json"))).value().body).value();
     EXPECT_EQ(*configuration.member("gameVersion")->as<std::string>(), "9.9");
     const std::string lobby = *configuration.member("lobbyApiUrl")->as<std::string>();
 
     const std::string room = R"({"room_code":"AAAAAA","room_name":"Lobby №1","host_name":"Ann",)"
                              R"("host_account_id":1,"players_amount":2,"region":"N. America"})";
-    EXPECT_THAT(settled(client.post(lobby + "?action=add", room + std::string(100000, ' '))).failure(), HasSubstr("413"));
+    EXPECT_THAT(settled(client.post(lobby + "?action=add", room + std::string(100000, ' '))).failure(),
+                HasSubstr("413"));
     EXPECT_FALSE(settled(client.post(lobby + "?action=add", room)).failed());
     EXPECT_EQ(settled(client.get(lobby + "?action=get&region=N. America")).value().body, "[" + room + "]");
 }

@@ -58,7 +58,8 @@ struct Services : testing::Test {
             const std::string what = event->kind == Kind::Packet      ? text
                                      : event->kind == Kind::Connected ? "came"
                                                                       : "went";
-            end.heard.push_back(fmt::format("{} {}", std::ranges::find(end.peers, event->peer) - end.peers.begin(), what));
+            end.heard.push_back(
+                fmt::format("{} {}", std::ranges::find(end.peers, event->peer) - end.peers.begin(), what));
         }
     }
     template <class T>
@@ -104,7 +105,8 @@ TEST_F(Services, NobodyCanPoseAsAnotherOrReachAnotherRoom) {
     End &host = enter(room), &victim = join(room), &secondHost = enter(room);
     const PeerId victimId = host.peers.at(0);
 
-    for (const std::string& ticket : {allocate().ticket, std::string("forged"), settled(online.join(room.joinCode)).value().ticket}) {
+    for (const std::string& ticket :
+         {allocate().ticket, std::string("forged"), settled(online.join(room.joinCode)).value().ticket}) {
         const Bytes shown(ticket.begin(), ticket.end());
         End& attacker = link(device.connect(services->address()));
         for (const RelayPacket& packet : {RelayPacket{RelayPacket::Kind::Hello, kHostPeer, shown},
@@ -189,7 +191,8 @@ TEST_F(Services, BadRequestsAreRefusedAndChangeNothing) {
     for (const auto& [action, body, status] : cases)
         EXPECT_EQ(lobby(action, body).status, status) << action << ' ' << body.value_or("");
     EXPECT_EQ(europe(), before);
-    EXPECT_EQ(services->answer({online.url("/relay?action=allocate"), R"({"token":"","size":1})"}).status, 401);
+    EXPECT_EQ(services->answer({online.url("/relay?action=allocate"), R"({"token":"","size":1})"}).status,
+              401);
     EXPECT_THAT(settled(online.allocate(1000)).failure(), HasSubstr("400"));
 }
 
