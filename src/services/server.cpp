@@ -14,6 +14,8 @@ using Clock = std::chrono::steady_clock;
 constexpr float kLongestRelaySleep = 0.01f;
 constexpr int kWebThreads = 32;
 constexpr int kTriesForFreePort = 20;
+/// A client that is cut off while it sends never sees the refusal, so an oversized body is read this far.
+constexpr std::size_t kMostBytesDiscarded = 16 << 20;
 
 } // namespace
 
@@ -77,15 +79,19 @@ private:
     /// Counts the bytes itself: the library's limit does not hold for a chunked or compressed body.
     void answerPost(const httplib::Request& in, const httplib::ContentReader& read, httplib::Response& out) {
         std::string body;
+        std::size_t total = 0;
         const auto append = [&](const char* bytes, std::size_t count) {
-            return body.append(bytes, count).size() <= kLargestBody;
+            total += count;
+            if (total <= kLargestBody) body.append(bytes, count);
+            return total <= kMostBytesDiscarded;
         };
-        if (in.is_multipart_form_data())
-            out.status = int(Status::BadRequest);
-        else if (read(append))
-            answer(in, std::move(body), out);
-        else if (body.size() > kLargestBody)
+        const bool isWhole = !in.is_multipart_form_data() && read(append);
+        if (total > kLargestBody || out.status == int(Status::TooLarge))
             out.status = int(Status::TooLarge);
+        else if (isWhole)
+            answer(in, std::move(body), out);
+        else
+            out.status = int(Status::BadRequest);
     }
 
     void answer(const httplib::Request& in, std::optional<std::string> body, httplib::Response& out) {
