@@ -24,6 +24,11 @@ public:
     Ref<Event> OpenDoorEvent;
 };
 
+class MainShipTag : public Component {
+public:
+    /// Where a left hand holds on to the ship.
+    Ref<Object> handleTarget;
+};
 class ShipDoorTag : public Component {};
 class ShipDoorDecoyTag : public Component {};
 class TakeOffEventTag : public Component {};
