@@ -52,6 +52,13 @@ Wire onEveryPeer(const Wires& wires) {
         [=](auto& made, Builder& holder) { made.actionsToRun = holder.actions(wires); });
 }
 
+Wire inHostOrder(const Wires& wires) {
+    return composite<ActionRunNetworkEvent>([=](auto& made, Builder& holder) {
+        made.eventToRun = holder.event(wires);
+        made.runFirstOnClient = false;
+    });
+}
+
 Wire onHost(const Wires& wires) {
     return composite<ActionRunServerEvent>(
         [=](auto& made, Builder& holder) { made.serverEvents = {holder.event(wires)}; });

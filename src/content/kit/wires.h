@@ -41,6 +41,8 @@ Wire onEveryPeer(const Wires& wires);
 inline Wire onEveryPeer(const Wire& wire) {
     return onEveryPeer(Wires{wire});
 }
+/// Like `onEveryPeer`, but this phone waits too, so that all run competing starts in the same order.
+Wire inHostOrder(const Wires& wires);
 Wire onHost(const Wires& wires);
 inline Wire onHost(const Wire& wire) {
     return onHost(Wires{wire});

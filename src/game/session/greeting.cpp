@@ -13,6 +13,7 @@ void showConnectionFailure(Runtime& runtime, Template popUp, std::string_view re
 }
 
 void ServerMsgHandler::onCreate() {
+    object().keepAcrossLoads();
     shared<Network>().onMessageFromHost<ServerMessage>(
         *this, [this](const ServerMessage& greeting) { OnMessageRecive(greeting); });
 }

@@ -1,0 +1,53 @@
+#include "content/catalog.h"
+
+#include "content/avatar/player.h"
+#include "content/screens/menu.h"
+#include "content/ship/ship.h"
+#include "content/ship/space.h"
+#include "engine/net/network.h"
+#include "engine/physics/physics.h"
+#include "engine/render/graphics.h"
+#include "engine/text/translations.h"
+#include "game/common/constants.h"
+
+#include <map>
+
+namespace content {
+
+/// The files of assets/translations, by name; the build makes this function.
+std::map<std::string_view, std::string_view> translationSheets();
+
+namespace {
+
+void defineScenes(Scenes& all) {
+    all.define(scenes::kBoot, templateOf<buildBoot>("boot"));
+    all.define(scenes::kMenu, templateOf<buildMenu>("menu"));
+    all.define(scenes::kShip, templateOf<buildSpaceVoid>(Constants::SpaceVoidSceneName));
+}
+
+void allowSpawning(Network& network) {
+    network.allowSpawning(templates::player);
+    network.allowSpawning(templates::ship);
+}
+
+void letParticlesCollide(Runtime& runtime) {
+    runtime.shared<Graphics>().particleCast = [&runtime](Vec3 from, Vec3 to) -> std::optional<SurfacePoint> {
+        const auto hit = runtime.shared<Physics>().linecast(from, to, {layers::kSolid, Triggers::Ignore});
+        if (!hit) return std::nullopt;
+        return SurfacePoint{hit->point, hit->normal};
+    };
+}
+
+} // namespace
+
+void installGame(Runtime& runtime) {
+    layers::setUpMatrix(runtime);
+    letParticlesCollide(runtime);
+    for (const auto& [name, text] : translationSheets())
+        runtime.shared<Translations>().addSheet(std::string(name), std::string(text));
+    allowSpawning(runtime.shared<Network>());
+    defineScenes(runtime.scenes());
+    runtime.scenes().load(scenes::kBoot);
+}
+
+} // namespace content

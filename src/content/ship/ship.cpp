@@ -1,0 +1,23 @@
+#include "content/ship/ship.h"
+
+#include "content/kit/fixtures.h"
+#include "content/kit/sounds.h"
+#include "content/screens/pop_up.h"
+#include "content/ship/hull.h"
+#include "game/crew/network_chat.h"
+
+namespace content {
+
+void buildShip(Builder& root) {
+    root.add<Identity>();
+    root.add<NetworkChat>().crossScenePopUpPrefab = templates::popUp;
+    root.child("air plant", {0, 2.5f, 0}).soundLoop(sounds::shipHumLoop, {.range = 16, .volume = 0.35f});
+    buildHull(root);
+    buildCabin(root);
+    fixtures::ladder(root.child("roof ladder", {1.95f, 0, -hull::kHalfLength - hull::kWall - 0.12f}),
+                     hull::kRoof);
+
+    [[maybe_unused]] ShipParts ship{.root = root, .door = buildShipDoor(root)};
+}
+
+} // namespace content
