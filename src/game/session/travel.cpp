@@ -2,6 +2,8 @@
 
 #include "game/common/constants.h"
 #include "game/crew/network_chat.h"
+#include "game/economy/destination_board.h"
+#include "game/world/ship_bounds.h"
 
 namespace game {
 
@@ -17,11 +19,14 @@ void serverChangeTargetScene::travel(Connection& sender) {
     if (auto* chat = find<NetworkChat>())
         chat->GameIsInProgress =
             scene != Constants::SpaceVoidSceneName && scene != Constants::CompanySceneName;
+    if (auto* ship = DontDrestroyOnLoad::instance(runtime())) ship->MoveToDontDestroyOnLoad();
     network().changeScene(scene);
 }
 
 std::string_view serverChangeTargetScene::destination() const {
-    return predefine.empty() ? Constants::MoonsNameBySceneIndex(scenes::kFirstMoon) : predefine;
+    if (!predefine.empty()) return predefine;
+    const auto* choice = find<DisplayLocationDestination>();
+    return Constants::MoonsNameBySceneIndex(choice ? choice->TargetPlanet : scenes::kFirstMoon);
 }
 
 void SpawnServerGamobjectsOnConnect::StartAction() {
@@ -29,8 +34,7 @@ void SpawnServerGamobjectsOnConnect::StartAction() {
 }
 
 void SpawnServerGamobjectsOnConnect::onStartServer() {
-    const bool shipExists = find<NetworkChat>(Inactive::Include) != nullptr;
-    if (!isAction && !shipExists) spawn();
+    if (!isAction && !DontDrestroyOnLoad::instance(runtime())) spawn();
 }
 
 void SpawnServerGamobjectsOnConnect::spawn() {

@@ -1,0 +1,44 @@
+#include "game/world/day_cycle.h"
+
+namespace game {
+namespace {
+
+constexpr int kMinutesPerHour = 60, kNoon = 12;
+
+} // namespace
+
+Routine DayCycle::advance() {
+    while (true) {
+        tik += tikInterval;
+        co_await seconds(delayInSeconds);
+    }
+}
+
+void DayCycle::onTikChange(int, int minutes) {
+    if (const int hour = minutes / kMinutesPerHour + START_HOUR; hour != lastHour) beginHour(hour);
+    minuteText->text = fmt::format("{:02}", minutes % kMinutesPerHour);
+    OnTikChanged(minutes);
+}
+
+void DayCycle::beginHour(int hour) {
+    hourText->text = fmt::format("{:02}", hour);
+    dayStateText->text = hour < kNoon ? "am" : "pm";
+    for (const Ref<DayEvent>& event : dayEvents) {
+        if (event->HourWhenEventStart != hour) continue;
+        if (showTimeEvent) showTimeEvent->Action();
+        if (event->TimeEvent) event->TimeEvent->Action();
+    }
+    lastHour = hour;
+    OnHourChanged(hour);
+}
+
+void ActionHideClock::StartAction() {
+    wait.run(hideLater());
+}
+
+Routine ActionHideClock::hideLater() {
+    co_await seconds(delay);
+    callIfSet(hideClockEvent);
+}
+
+} // namespace game

@@ -1,0 +1,38 @@
+#include "game/world/take_off.h"
+
+#include "game/common/constants.h"
+#include "game/common/markers.h"
+#include "game/player/controller.h"
+#include "game/world/ship_bounds.h"
+
+namespace game {
+
+void CutSceneCamera::onEnable() {
+    if (const auto* player = find<FP_Controller>()) {
+        const auto* ship = DontDrestroyOnLoad::instance(runtime());
+        if (ship && ship->IsWithinBounds(player->position())) return object().destroy();
+        startActions({actionDropAllItems});
+    }
+    layer->setEnabled(stored().getInt(Constants::PostProcessingKey, 1) == 1);
+}
+
+void CutSceneCamera::onDisable() {
+    if (activateSpectatorCameraOnDisable && spectatorCamera) spectatorCamera->setActive(true);
+}
+
+void DecoyDoorActivity::onDisable() {
+    opening.stop();
+    showDecoy(true);
+}
+
+Routine DecoyDoorActivity::openWhenReady() {
+    // A joiner is ready before the ship has reached it.
+    while (!shared<Network>().isReady() || !find<ShipDoorDecoyTag>(Inactive::Include)) co_await nextFrame();
+    showDecoy(false);
+}
+
+void DecoyDoorActivity::showDecoy(bool shown) {
+    if (auto* decoy = find<ShipDoorDecoyTag>(Inactive::Include)) decoy->object().setActive(shown);
+}
+
+} // namespace game
