@@ -1,6 +1,7 @@
 #include "content/catalog.h"
 
 #include "content/avatar/player.h"
+#include "content/moons/moons.h"
 #include "content/screens/menu.h"
 #include "content/ship/ship.h"
 #include "content/ship/space.h"
@@ -23,6 +24,9 @@ void defineScenes(Scenes& all) {
     all.define(scenes::kBoot, templateOf<buildBoot>("boot"));
     all.define(scenes::kMenu, templateOf<buildMenu>("menu"));
     all.define(scenes::kShip, templateOf<buildSpaceVoid>(Constants::SpaceVoidSceneName));
+    for (int index = scenes::kFirstMoon;
+         const Template& moon : {moons::experimentation, moons::assurance, moons::march})
+        all.define(index++, moon);
 }
 
 void allowSpawning(Network& network) {

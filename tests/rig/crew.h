@@ -4,6 +4,11 @@
 
 namespace rig {
 
+struct LandingOptions {
+    /// Names of items that lie on the cabin's floor at the launch.
+    std::vector<std::string> aboard;
+};
+
 /// Phones in one process, on one in-memory network and one virtual clock.
 class Crew {
 public:
@@ -29,6 +34,17 @@ public:
     /// Throws, naming what it waited for, when the time runs out.
     void waitUntil(const std::function<bool()>& condition, float seconds,
                    std::string_view what = "a condition");
+
+    // A player, who must be aboard, walks up to the lever and holds it.
+
+    /// Returns when every phone is in the destination's scene, with the ship still high above it.
+    void launch(int puller = 0);
+    /// Returns when every phone is back in space.
+    void leave(int puller = 0);
+    /// Sets the destination and the cargo, launches, and returns when the ship stands with its door open.
+    void landAt(std::string_view destination, const LandingOptions& options = {});
+    void waitForLanding();
+    void waitForScene(int index, float seconds);
 
 private:
     std::uint64_t seed_;

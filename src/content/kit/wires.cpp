@@ -64,6 +64,13 @@ Wire onHost(const Wires& wires) {
         [=](auto& made, Builder& holder) { made.serverEvents = {holder.event(wires)}; });
 }
 
+Wire ifHost(const Wires& wires) {
+    return composite<ActionRunServerEvent>([=](auto& made, Builder& holder) {
+        made.serverEvents = {holder.event(wires)};
+        made.ignoreClientCalls = true;
+    });
+}
+
 Wire atMostEvery(float seconds, const Wires& wires) {
     return composite<ActionCallEventWithInterval>([=](auto& made, Builder& holder) {
         made.targetActions = holder.actions(wires);

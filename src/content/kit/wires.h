@@ -47,6 +47,8 @@ Wire onHost(const Wires& wires);
 inline Wire onHost(const Wire& wire) {
     return onHost(Wires{wire});
 }
+/// For an event that runs on every peer: like `onHost`, but only the host's own start counts.
+Wire ifHost(const Wires& wires);
 /// Ignores the starts that follow a run too closely.
 Wire atMostEvery(float seconds, const Wires& wires);
 

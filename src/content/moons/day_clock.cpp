@@ -34,7 +34,8 @@ Object& addFace(Object& screen, DayCycle& cycle) {
     cycle.hourText = digits("hour", 14, 48, "08");
     digits("colon", 58, 16, ":");
     cycle.minuteText = digits("minute", 70, 48, "00");
-    cycle.dayStateText = text(face, "day state", at(align::left, {120, -4}, {44, 32}), "am", {.color = theme::paper});
+    cycle.dayStateText =
+        text(face, "day state", at(align::left, {120, -4}, {44, 32}), "am", {.color = theme::paper});
     face.setActive(false);
     return face;
 }
@@ -64,7 +65,9 @@ DayClock addDayClock(const Destination& destination) {
                                           made.hideClockEvent = hideFace;
                                       }));
 
-    const auto eventAt = [&](int hour) -> Event& { return *cycle.dayEvents[hour - DayCycle::START_HOUR]->TimeEvent; };
+    const auto eventAt = [&](int hour) -> Event& {
+        return *cycle.dayEvents[hour - DayCycle::START_HOUR]->TimeEvent;
+    };
     for (int hour = DayCycle::START_HOUR; hour <= DayCycle::END_HOUR; ++hour) {
         auto& event = clock.add<DayEvent>();
         event.HourWhenEventStart = hour;
@@ -72,8 +75,11 @@ DayClock addDayClock(const Destination& destination) {
         cycle.dayEvents.emplace_back(event);
     }
     clock.extend(eventAt(kEveningHour), notice(screen, "Night is falling.", theme::amber, eveningBell));
-    clock.extend(eventAt(DayCycle::END_HOUR - 2), notice(screen, "The ship leaves at midnight. Get back aboard!", theme::danger, departureHorn));
-    clock.extend(eventAt(DayCycle::END_HOUR - 1), notice(screen, "One hour until the ship leaves!", theme::danger, departureHorn));
+    clock.extend(
+        eventAt(DayCycle::END_HOUR - 2),
+        notice(screen, "The ship leaves at midnight. Get back aboard!", theme::danger, departureHorn));
+    clock.extend(eventAt(DayCycle::END_HOUR - 1),
+                 notice(screen, "One hour until the ship leaves!", theme::danger, departureHorn));
     clock.extend(eventAt(DayCycle::END_HOUR), {ifHost({runEvent(destination.sendHome)})});
     clock.extend(destination.takingOff, notice(screen, "The ship is leaving.", theme::amber, departureHorn));
     return {cycle, *cycle.showTimeEvent};

@@ -1,8 +1,8 @@
 #include "content/moons/destination.h"
 
-#include "content/kit/sounds.h"
 #include "content/kit/synth.h"
 #include "content/kit/wires.h"
+#include "content/ship/hull.h"
 #include "content/ship/transit.h"
 #include "engine/nav/navigation.h"
 #include "engine/render/camera.h"
@@ -12,9 +12,9 @@
 #include "engine/render/step_smoothing.h"
 #include "game/common/constants.h"
 #include "game/common/markers.h"
+#include "game/items/item_actions.h"
 #include "game/player/player_actions.h"
 #include "game/session/travel.h"
-#include "game/sync/network_actions.h"
 #include "game/world/ship_visit.h"
 #include "game/world/take_off.h"
 
@@ -23,8 +23,8 @@ namespace {
 using namespace synth;
 
 constexpr float kArrivalAltitude = 50, kDepartureAltitude = 150;
-/// Seconds from lift-off: the last moment to jump aboard, and the return to space.
-constexpr float kDoorsShutAfter = 3.5f, kGoneAfter = 9.5f;
+/// Seconds from lift-off.
+constexpr float kDoorShutsAfter = 2.8f, kCutSceneAfter = 3.6f, kGoneAfter = 8.5f;
 constexpr float kUndergroundHeight = -400;
 
 Samples thrustLoop() {
@@ -51,7 +51,8 @@ void addBorder(Builder land, const Bounds& area) {
     border.add<MapBoarderTag>();
     const Vec3 size = area.size();
     for (const float side : {-0.5f, 0.5f}) {
-        border.add<BoxCollider>(Vec3{kThickness, kHeight, size.z + 2 * kThickness}, kRight * (side * (size.x + kThickness)));
+        border.add<BoxCollider>(Vec3{kThickness, kHeight, size.z + 2 * kThickness},
+                                kRight * (side * (size.x + kThickness)));
         border.add<BoxCollider>(Vec3{size.x, kHeight, kThickness}, kForward * (side * (size.z + kThickness)));
     }
 }
@@ -61,7 +62,8 @@ void addCatcher(const Destination& place, const Bounds& area) {
     const Vec3 center = flattened(area.center()) + kUp * (area.min.y - kGap - kThickness / 2);
     const Builder catcher = place.land.child("catcher", center);
     catcher.triggerBox({area.size().x + kOverhang, kThickness, area.size().z + kOverhang});
-    catcher.add<DestroyOnTrigger>().tpPlayer = catcher.event(teleportPlayerTo(place.scene.child("cabin", {0, 1.1f, -3})));
+    catcher.add<DestroyOnTrigger>().tpPlayer =
+        catcher.event(teleportPlayerTo(place.scene.child("cabin", {0, 1.1f, -3})));
 }
 
 void addNavigation(const Destination& place, const Bounds& area) {
@@ -72,13 +74,15 @@ void addNavigation(const Destination& place, const Bounds& area) {
     ground.source = NavSurface::Source::WholeScene;
     ground.layers = layers::kSolid;
     ground.volume = area;
-    place.scene.extend(place.landed, {ifHost({call([ground = Ref(ground)] { ground->runDetached(ground->bake()); })})});
+    place.scene.extend(place.landed,
+                       {ifHost({call([ground = Ref(ground)] { ground->runDetached(ground->bake()); })})});
 }
 
 void addThrust(const Destination& place) {
     place.whileMoving.soundLoop(thrustLoop, {.range = 140, .volume = 0.8f});
-    for (const Vec3 nozzle : kNozzles) {
-        auto& flame = place.whileMoving.child("flame", nozzle, {90, 0, 0}).add<ParticleSystem>();
+    for (const float side : {-1.0f, 1.0f}) {
+        auto& flame =
+            place.whileMoving.child("flame", {side * 4.35f, 1.2f, -5.3f}, {20, 180, 0}).add<ParticleSystem>();
         flame.shape = ParticleSystem::Shape::Cone;
         flame.coneAngle = 4;
         flame.radius = 0.2f;
@@ -101,6 +105,7 @@ Builder addCutScene(Builder scene) {
     camera.order = 10;
     camera.isMain = true;
     auto& cutScene = shot.add<CutSceneCamera>();
+    cutScene.actionDropAllItems = shot.add<ActionDropAllItems>();
     cutScene.layer = shot.add<PostProcessing>();
     cutScene.activateSpectatorCameraOnDisable = true;
     return shot;
@@ -135,11 +140,13 @@ void addFlight(const Destination& place) {
 
     constexpr Voicing kThroughTheHull{.range = 90};
     visit.descending = rules.event(show(place.whileMoving));
-    rules.extend(place.landed, {hide(place.whileMoving), show(lever.grip), playSound(touchdown, kThroughTheHull),
-                                shakeCamera(0.5f, 0.06f), ifHost({setShipDoor(true)})});
+    rules.extend(place.landed,
+                 {hide(place.whileMoving), show(lever.grip), playSound(touchdown, kThroughTheHull),
+                  shakeCamera(0.5f, 0.06f), ifHost({setShipDoor(true)})});
     rules.extend(place.takingOff,
-                 {show(place.whileMoving), runEvent(lever.swing), playSound(ignition, kThroughTheHull), shakeCamera(1.5f, 0.02f),
-                  after(kDoorsShutAfter, {show(addCutScene(place.scene)), hide(openDoorway), ifHost({setShipDoor(false)})}),
+                 {show(place.whileMoving), runEvent(lever.swing), playSound(ignition, kThroughTheHull),
+                  shakeCamera(1.5f, 0.02f), after(kDoorShutsAfter, {ifHost({setShipDoor(false)})}),
+                  after(kCutSceneAfter, {show(addCutScene(place.scene)), hide(openDoorway)}),
                   after(kGoneAfter, {call(travel, &serverChangeTargetScene::RequestSceneChange)})});
 }
 
@@ -161,7 +168,7 @@ void buildDestination(Builder scene, const Bounds& area, const std::function<voi
 
     Destination place{.scene = scene,
                       .map = map,
-                      .land = map.child("land", kUp * kGroundLevel),
+                      .land = map.child("land", kUp * hull::kGround),
                       .rules = rules,
                       .whileMoving = rules.child("while moving").hidden(),
                       .environment = environment,
@@ -184,14 +191,6 @@ void placeSun(Destination& destination, Vec3 towardsSun, Color color, float inte
     destination.sun.color = destination.environment.sky.sunColor = color;
     destination.sun.intensity = intensity;
     destination.environment.sky.towardsSun = normalized(towardsSun);
-}
-
-Wire ifHost(const Wires& wires) {
-    return [wires](Builder& holder) -> Component& {
-        auto& made = static_cast<ActionRunServerEvent&>(onHost(wires)(holder));
-        made.ignoreClientCalls = true;
-        return made;
-    };
 }
 
 } // namespace content

@@ -8,14 +8,11 @@ class Environment;
 
 namespace content {
 
-/// The ground under a landed ship, in the ship's space.
-inline constexpr float kGroundLevel = -1.5f;
-
 /// The parts of a scene that the ship lands in. Features add to the events with `Builder::extend`.
 struct Destination {
     Builder scene;
-    /// Carries `mapTag` and an identity, and moves. It stands at the origin while the scene is built and while
-    /// the ship is down.
+    /// Carries `mapTag` and an identity, and moves. It stands at the origin while the scene is built and
+    /// while the ship is down.
     Builder map;
     /// Below the map, with its origin on the ground under the ship.
     Builder land;
@@ -40,8 +37,5 @@ void buildDestination(Builder scene, const Bounds& area, const std::function<voi
 
 /// Shines the sun from that direction and puts it there in the sky.
 void placeSun(Destination& destination, Vec3 towardsSun, Color color, float intensity);
-
-/// For an event that runs on every peer: these wires run on the host's turn alone.
-Wire ifHost(const Wires& wires);
 
 } // namespace content

@@ -3,6 +3,7 @@
 #include "content/kit/wires.h"
 #include "game/common/constants.h"
 #include "game/player/interaction.h"
+#include "game/world/map_following.h"
 
 namespace content {
 namespace {
@@ -15,14 +16,36 @@ Bounds areaOf(const Landscape& landscape) {
 
 /// From high overhead: the same all over the valley, and unheard in the facility.
 void addAmbience(const Moon& moon, Sound loop) {
-    moon.destination.land.child("ambience", {0, 200, -50}).soundLoop(loop, {.range = 500, .volume = 0.6f}).minDistance = 300;
+    moon.destination.land.child("ambience", {0, 200, -50})
+        .soundLoop(loop, {.range = 500, .volume = 0.6f})
+        .minDistance = 300;
 }
 
-/// Whoever steps out of a door is told the time.
-void showTimeAt(const Moon& moon, Builder door) {
-    const Builder doorstep = door.child("doorstep");
-    doorstep.triggerSphere(3);
-    doorstep.extend(doorstep.add<OnTriggerEnterEvent>(), {runEvent(moon.clock.showTime)});
+void onEntering(Builder volume, const Wires& wires) {
+    volume.extend(volume.add<OnTriggerEnterEvent>(), wires);
+}
+
+Wire followMap(bool follows) {
+    return action<ActionSetPlayerParent>([=](auto& made) { made.setMapParent = follows; });
+}
+
+/// Whoever steps outside is told the time and moves with the map; the facility stays where it is.
+void addThresholds(const Moon& moon) {
+    constexpr float kReach = 3;
+    std::vector<Builder> doors = moon.fireExits;
+    doors.push_back(moon.works.entrance);
+    for (const Builder& door : doors) {
+        const Builder doorstep = door.child("doorstep");
+        doorstep.triggerSphere(kReach);
+        onEntering(doorstep, {runEvent(moon.clock.showTime), followMap(true)});
+    }
+    const Builder steps = moon.destination.scene.child("foot of the steps", {0, 0, -11});
+    steps.triggerSphere(kReach);
+    onEntering(steps, {runEvent(moon.clock.showTime)});
+
+    const Builder underground = moon.destination.scene.child("underground", {0, -1000, 0});
+    underground.triggerBox({2000, 800, 2000});
+    onEntering(underground, {followMap(false)});
 }
 
 } // namespace
@@ -38,9 +61,7 @@ void buildMoon(Builder scene, MoonPlan plan) {
         plan.furnish(moon, random);
 
         addAmbience(moon, plan.ambience);
-        showTimeAt(moon, destination.land.child("ship's steps", {0, 1, -10}));
-        showTimeAt(moon, works.entrance);
-        for (const Builder& exit : moon.fireExits) showTimeAt(moon, exit);
+        addThresholds(moon);
     });
 }
 

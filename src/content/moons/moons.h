@@ -2,7 +2,7 @@
 
 #include "engine/scene/template.h"
 
-namespace content::scenes {
+namespace content::moons {
 
 /// Salt flats under a ringed planet.
 extern const engine::Template experimentation;
@@ -11,4 +11,4 @@ extern const engine::Template assurance;
 /// A misty marsh forest.
 extern const engine::Template march;
 
-} // namespace content::scenes
+} // namespace content::moons

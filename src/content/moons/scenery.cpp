@@ -17,9 +17,10 @@ Shape weathered(Shape shape, float amount, Random& random) {
 }
 
 void boulders(const Terrain& terrain, int count, float largest, Random& random) {
-    for (const Vec3 point : terrain.scatter(count, random)) {
+    for (const Vec3& point : terrain.scatter(count, random)) {
         const float radius = largest * (0.2f + 0.8f * std::pow(random.real(), 3.0f));
-        const Shape stone = weathered(lathe({{0.9f, -0.7f}, {1, 0.3f}, {0.6f, 0.85f}, {0, 1}}, 5), 0.2f, random);
+        const Shape stone =
+            weathered(lathe({{0.9f, -0.7f}, {1, 0.3f}, {0.6f, 0.85f}, {0, 1}}, 5), 0.2f, random);
         const Vec3 size = radius * Vec3{1, random.real(0.6f, 1.2f), random.real(0.7f, 1.3f)};
         terrain.chunkAt(point).solid(stone.scaled(size).turned({0, random.real(0, 360), 0}).at(point),
                                      terrain.rock());
@@ -29,16 +30,19 @@ void boulders(const Terrain& terrain, int count, float largest, Random& random) 
 void trailLamps(const Terrain& terrain, Color light) {
     constexpr float kGap = 13, kAside = 3.4f, kHeight = 4.2f;
     float side = 1;
-    for (const auto& [middle, heading] : terrain.alongTrail(kGap, 0) ) {
+    for (const auto& [middle, heading] : terrain.alongTrail(kGap, 0)) {
         const Vec3 foot = terrain.groundAt(inPlan(middle + heading * kRight * (side * kAside)));
-        const auto placed = [&](const Shape& shape) { return shape.scaled({side, 1, 1}).turned(heading).at(foot); };
+        const auto placed = [&](const Shape& shape) {
+            return shape.scaled({side, 1, 1}).turned(heading).at(foot);
+        };
         const Vec3 head{-0.9f, kHeight, 0};
         terrain.chunkAt(foot)
             .solid(placed(rod({0, -0.3f, 0}, {0, kHeight - 0.4f, 0}, 0.1f, 4, 0.07f)), materials::darkSteel)
             .shape(placed(beam({0, kHeight - 0.45f, 0}, head + kUp * 0.15f, {0.08f, 0.08f}) +
                           taperedBox({0.7f, 0.5f}, {0.3f, 0.2f}, 0.2f).at(head + kUp * 0.1f)),
                    materials::darkSteel)
-            .shape(placed(taperedBox({0.45f, 0.45f}, {0.26f, 0.26f}, 1.1f).at(kUp * 0.35f)), materials::safetyYellow)
+            .shape(placed(taperedBox({0.45f, 0.45f}, {0.26f, 0.26f}, 1.1f).at(kUp * 0.35f)),
+                   materials::safetyYellow)
             .shape(placed(taperedBox({0.36f, 0.24f}, {0.56f, 0.4f}, 0.22f).at(head - kUp * 0.11f)),
                    materials::glowing(light));
         terrain.land().lamp(foot + heading * Vec3{side * head.x, kHeight - 0.5f, 0}, light, 8, 0.55f);
@@ -75,8 +79,9 @@ ParticleSystem& motes(const Terrain& terrain, Color color, int count) {
     // They keep behind the ship, so that none drifts through the cabin.
     constexpr float kWidth = 60, kNearest = -15, kHeight = 8, kLife = 5;
     const float farthest = terrain.landscape().trail.back().z;
-    auto& specks =
-        terrain.land().child("motes", {0, kHeight / 2, (kNearest + farthest) / 2}, {0, 90, 0}).add<ParticleSystem>();
+    auto& specks = terrain.land()
+                       .child("motes", {0, kHeight / 2, (kNearest + farthest) / 2}, {0, 90, 0})
+                       .add<ParticleSystem>();
     specks.shape = ParticleSystem::Shape::Box;
     specks.boxSize = {kNearest - farthest, kHeight, kWidth};
     specks.inWorldSpace = false;

@@ -62,8 +62,8 @@ float Terrain::heightAt(Vec2 place) const {
     const Vec2 outside = glm::max(glm::max(landscape_.min - place, place - landscape_.max) + 6.0f, Vec2(0));
     const float intoRim = length(outside) + 4 * swell(place, 36, 91);
     const float crest = 1 + 0.35f * swell(place, 44, 92) + 0.15f * swell(place, 13, 93);
-    float height = landscape_.relief(place) +
-                   landscape_.cliffHeight * crest * (0.5f * ramp(3, 9, intoRim) + 0.5f * ramp(8, 22, intoRim));
+    float height = landscape_.relief(place) + landscape_.cliffHeight * crest *
+                                                  (0.5f * ramp(3, 9, intoRim) + 0.5f * ramp(8, 22, intoRim));
 
     const Vec3 onTrail = nearestOn(landscape_.trail, place);
     height = blend(onTrail.y, height, ramp(kTrailHalfWidth, 11, distance(inPlan(onTrail), place)));
@@ -143,8 +143,9 @@ Builder Terrain::chunkAt(Vec3 point) const {
 }
 
 std::vector<Pose> Terrain::alongTrail(float gap, float aside) const {
+    constexpr float kFirstMarker = 7;
     std::vector<Pose> poses;
-    float next = 0;
+    float next = kFirstMarker;
     for (std::size_t i = 1; i < landscape_.trail.size(); ++i) {
         const Vec3 from = landscape_.trail[i - 1], leg = flattened(landscape_.trail[i] - from);
         const Quat heading = lookAlong(leg);

@@ -4,6 +4,7 @@
 #include "content/kit/sounds.h"
 #include "content/screens/pop_up.h"
 #include "content/ship/hull.h"
+#include "content/ship/transit.h"
 #include "game/crew/network_chat.h"
 
 namespace content {
@@ -17,7 +18,8 @@ void buildShip(Builder& root) {
     fixtures::ladder(root.child("roof ladder", {1.95f, 0, -hull::kHalfLength - hull::kWall - 0.12f}),
                      hull::kRoof);
 
-    [[maybe_unused]] ShipParts ship{.root = root, .door = buildShipDoor(root)};
+    ShipParts ship{.root = root, .door = buildShipDoor(root)};
+    addTransit(ship);
 }
 
 } // namespace content

@@ -3,6 +3,7 @@
 #include "content/kit/paint.h"
 #include "content/kit/wires.h"
 #include "content/ship/ship.h"
+#include "content/ship/transit.h"
 #include "engine/render/environment.h"
 #include "game/common/funnel.h"
 #include "game/player/player_actions.h"
@@ -76,6 +77,8 @@ void buildSpaceVoid(Builder& scene) {
     milestone.trigerOnEnable = true;
     milestone.step = 2;
     milestone.eventName = "boarded the ship";
+
+    addLaunchLever(scene);
 
     Builder catcher = scene.child("fall catcher", {0, -40, 0});
     catcher.triggerBox({400, 50, 400});

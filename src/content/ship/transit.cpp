@@ -23,7 +23,9 @@ struct DoorRemote : Component {
 
 Samples leverThrow() {
     const Wave ratchet = metal(0.06f, 1500, 3).repeated(5, 0.06f).level(0.3f);
-    return (ratchet + (thud(0.3f, 90) + metal(0.5f, 260, 7).level(0.5f)).after(0.33f)).room(0.3f).level(0.65f);
+    return (ratchet + (thud(0.3f, 90) + metal(0.5f, 260, 7).level(0.5f)).after(0.33f))
+        .room(0.3f)
+        .level(0.65f);
 }
 
 Samples jumpDrive() {
@@ -50,7 +52,8 @@ void addTransit(const ShipParts& ship) {
     bounds.add<DontDrestroyOnLoad>();
 
     // The porch, the steps and the roof stay with the ship too, although nothing on them travels.
-    const Builder aboard = addVolume(ship.root, "aboard", {-kSide, -0.1f, kFootOfSteps}, {kSide, 2 * kRoof, kEnd});
+    const Builder aboard =
+        addVolume(ship.root, "aboard", {-kSide, -0.1f, kFootOfSteps}, {kSide, 2 * kRoof, kEnd});
     aboard.add<MakeMapChildrenOnTrigger>();
 
     const Builder decoy = ship.root.child("decoy door", {0, kDoorHeight / 2, -kEnd + 0.04f});
@@ -68,7 +71,8 @@ void addTransit(const ShipParts& ship) {
 Lever addLever(Builder holder, const std::string& prompt, bool startsForward) {
     constexpr float kThrow = 32, kLength = 0.5f;
     const Builder mount = holder.child("lever mount", {0, 1.02f, kHalfLength - 0.55f}, {-18, 0, 0});
-    mount.shape(bevelledBox({0.52f, 0.1f, 0.56f}, 0.02f), materials::hazardStripes);
+    mount.shape(bevelledBox({0.52f, 0.1f, 0.56f}, 0.02f), materials::rubber);
+    mount.shape(box({0.07f, 0.11f, 0.56f}).at(kRight * 0.29f).andMirrored(), materials::hazardStripes);
     mount.shape(cylinder(0.15f, 0.36f).turned({0, 0, 90}).at(kUp * 0.03f), materials::darkSteel);
 
     const float rest = startsForward ? kThrow : -kThrow;
@@ -93,14 +97,16 @@ void addLaunchLever(Builder scene) {
     auto& travel = helm.add<serverChangeTargetScene>();
     const Lever lever = addLever(helm, "Start the ship", false);
     const Wire go = call(travel, &serverChangeTargetScene::RequestSceneChange);
-    helm.extend(lever.pulled, {inHostOrder({runEvent(lever.swing), playSound(jumpDrive, {.range = 0}), shakeCamera(kSpinUp, 0.015f),
+    helm.extend(lever.pulled, {inHostOrder({runEvent(lever.swing), playSound(jumpDrive, {.range = 0}),
+                                            shakeCamera(kSpinUp, 0.015f),
                                             ifHost({setShipDoor(false), after(kSpinUp, {go})})})});
 }
 
 Wire setShipDoor(bool open) {
     return [open](Builder& holder) -> Component& {
         return call([&runtime = holder->runtime(), open] {
-            if (const auto* remote = runtime.find<DoorRemote>()) callIfSet(open ? remote->open : remote->close);
+            if (const auto* remote = runtime.find<DoorRemote>())
+                callIfSet(open ? remote->open : remote->close);
         })(holder);
     };
 }

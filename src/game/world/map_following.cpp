@@ -1,10 +1,10 @@
 #include "game/world/map_following.h"
 
 #include "engine/physics/collider.h"
+#include "game/common/carrying.h"
 #include "game/common/markers.h"
 #include "game/sync/local_player.h"
 #include "game/sync/network_parenting.h"
-#include "game/common/carrying.h"
 
 namespace game {
 

@@ -2,6 +2,7 @@
 
 #include "game/common/constants.h"
 #include "game/common/markers.h"
+#include "game/items/item_actions.h"
 #include "game/player/controller.h"
 #include "game/world/ship_bounds.h"
 
@@ -11,9 +12,9 @@ void CutSceneCamera::onEnable() {
     if (const auto* player = find<FP_Controller>()) {
         const auto* ship = DontDrestroyOnLoad::instance(runtime());
         if (ship && ship->IsWithinBounds(player->position())) return object().destroy();
-        startActions({actionDropAllItems});
+        if (actionDropAllItems) actionDropAllItems->StartAction();
     }
-    layer->setEnabled(stored().getInt(Constants::PostProcessingKey, 1) == 1);
+    layer->setEnabled(stored().integer(Constants::PostProcessingKey, 1) == 1);
 }
 
 void CutSceneCamera::onDisable() {

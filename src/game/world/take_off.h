@@ -4,11 +4,12 @@
 
 namespace game {
 
+class ActionDropAllItems;
+
 /// On the camera that shows the ship leaving. A player aboard never sees it; one outside is left behind.
 class CutSceneCamera : public Component {
 public:
-    /// An action that empties the local player's slots.
-    Ref<Component> actionDropAllItems;
+    Ref<ActionDropAllItems> actionDropAllItems;
     /// The camera's post-processing.
     Ref<Component> layer;
     bool activateSpectatorCameraOnDisable = false;
@@ -20,7 +21,8 @@ private:
     Ref<Object> spectatorCamera;
 };
 
-/// Keeps the ship's doorway shut by a decoy except while this is enabled and the phone is in the game's scene.
+/// Keeps the ship's doorway shut by a decoy except while this is enabled and the phone is in the game's
+/// scene.
 class DecoyDoorActivity : public Component {
     void onEnable() override { opening.run(openWhenReady()); }
     void onDisable() override;
