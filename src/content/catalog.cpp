@@ -2,6 +2,7 @@
 
 #include "content/avatar/player.h"
 #include "content/moons/moons.h"
+#include "content/rooms/facility.h"
 #include "content/screens/menu.h"
 #include "content/ship/ship.h"
 #include "content/ship/space.h"
@@ -32,6 +33,7 @@ void defineScenes(Scenes& all) {
 void allowSpawning(Network& network) {
     network.allowSpawning(templates::player);
     network.allowSpawning(templates::ship);
+    for (const Template& recipe : facilityTemplates()) network.allowSpawning(recipe);
 }
 
 void letParticlesCollide(Runtime& runtime) {

@@ -178,7 +178,9 @@ void FacilityGenerator::spawnFireExits() {
         const std::optional<DeadEnd> end = firstDeadEnd(*room);
         if (!end) continue;
         if (placed < outdoors.size()) {
-            spawnFacing(fireExitPrefab, end->cell, end->beyond).require<FireExitInside>().SetUp(*outdoors[placed]);
+            spawnFacing(fireExitPrefab, end->cell, end->beyond)
+                .require<FireExitInside>()
+                .SetUp(*outdoors[placed]);
         } else {
             spawnFacing(mimic.TrapPrefab, end->cell, end->beyond);
             end->block.setActive(false);
@@ -226,11 +228,13 @@ Vec3 FacilityGenerator::randomePositionInRoom(const Room& room) {
     const auto& physics = shared<Physics>();
     for (int tries = 0; tries < kMostTries; ++tries) {
         const Vec3 cell = random().pick(room.gridPoints)->position();
-        const Vec3 above = cell + Vec3{random().real(-kSpread, kSpread), kRayHeight, random().real(-kSpread, kSpread)};
+        const Vec3 above =
+            cell + Vec3{random().real(-kSpread, kSpread), kRayHeight, random().real(-kSpread, kSpread)};
         const auto hit = physics.raycast({above, kDown}, kRayLength);
         if (!hit || hit->collider->object().getInParents<PlaceHolderTag>()) continue;
         // A ray that starts within something tall finds the floor under it.
-        if (physics.overlapSphere(above, kElbowRoom, {layers::kSolid, Triggers::Ignore}).empty()) return hit->point;
+        if (physics.overlapSphere(above, kElbowRoom, {layers::kSolid, Triggers::Ignore}).empty())
+            return hit->point;
     }
     return random().pick(room.gridPoints)->position();
 }

@@ -35,7 +35,9 @@ Grid::Grid(const Room& entryRoom) : entryPoint(entryRoom.position()) {
 
 Grid::Index Grid::getGridIndexFromVector(Vec3 point) const {
     const Vec3 cells = (point - entryPoint) / Vec3(GRID_SIZE, GRID_HEIGHT, GRID_SIZE);
-    const auto nearest = [](float value) { return int(std::nearbyint(value)); }; // a half goes to the even side
+    const auto nearest = [](float value) {
+        return int(std::nearbyint(value));
+    }; // a half goes to the even side
     return {startHeight + nearest(cells.y), startRow + nearest(cells.x), startCol + nearest(cells.z)};
 }
 

@@ -69,7 +69,9 @@ private:
     static constexpr int startHeight = 2, startRow = 25, startCol = 25;
     static constexpr std::size_t kCells = kLevels * kRows * kColumns;
 
-    static std::size_t slotOf(Index index) { return (index.level * kRows + index.row) * kColumns + index.column; }
+    static std::size_t slotOf(Index index) {
+        return (index.level * kRows + index.row) * kColumns + index.column;
+    }
     void setGridPointToArray(GridPoint& point);
     /// A point in each of its cells and, for a bottomless room, in each cell below them.
     std::vector<Vec3> claimsOf(const Room& room) const;

@@ -55,8 +55,8 @@ Routine TurretBehavior::RotateToTarget() {
         co_await seconds(followPlayerTime / float(steps));
         if (isPinned || !targetPlayer) continue;
         const float bearing = bearingOfTarget(), approach = float(step) / kApproachSteps;
-        gunYRotation =
-            clamp(approach < 1 ? blendAngles(startAngle, bearing, approach) : bearing, -angleLimit, angleLimit);
+        gunYRotation = clamp(approach < 1 ? blendAngles(startAngle, bearing, approach) : bearing, -angleLimit,
+                             angleLimit);
         isPinned = std::abs(gunYRotation) == angleLimit;
     }
     stopAtack();
@@ -73,18 +73,21 @@ Routine TurretBehavior::atackPlayers() {
     callIfSet(preparingToAtackEvent);
     co_await seconds(timeBeforeAtack);
 
-    if (std::ranges::none_of(players, [this](const auto& player) { return canDamagePlayer(player, angleLimit); }))
+    if (std::ranges::none_of(players,
+                             [this](const auto& player) { return canDamagePlayer(player, angleLimit); }))
         co_return stopAtack();
     callIfSet(startAtackEvent);
     for (;;) {
         for (const Ref<CharacterController>& player : players)
-            if (canDamagePlayer(player, damageAngle)) CmdDamagePlayer(*player->object().getInParents<Identity>());
+            if (canDamagePlayer(player, damageAngle))
+                CmdDamagePlayer(*player->object().getInParents<Identity>());
         co_await seconds(checkPlayerFreshrate);
     }
 }
 
 bool TurretBehavior::canSeePlayer(const Object& player) const {
-    const auto hit = shared<Physics>().raycast({gun->position(), player.position() - gun->position()}, seeDistance);
+    const auto hit =
+        shared<Physics>().raycast({gun->position(), player.position() - gun->position()}, seeDistance);
     return hit && hit->object().get<CharacterController>();
 }
 
