@@ -102,6 +102,20 @@ void FastIKFabric::SetRotationRootSpace(Object& bone, Quat rotation) const {
     bone.setRotation(rootPose().rotation * rotation);
 }
 
+void AnimatedLimb::onFrame() {
+    // An animator at rest writes nothing, so the last solve has to be undone.
+    for (std::size_t i = 0; i < animatedPose.size(); ++i) {
+        bones[i]->setLocalPosition(animatedPose[i].position);
+        bones[i]->setLocalRotation(animatedPose[i].rotation);
+    }
+}
+
+void AnimatedLimb::onLateFrame() {
+    animatedPose.clear();
+    for (const Ref<Object>& bone : bones) animatedPose.push_back({bone->localPosition(), bone->localRotation()});
+    target->setPose(tip->pose());
+}
+
 void IKResolver::resolve() {
     for (const Ref<FastIKFabric>& solver : Iks)
         if (solver) solver->ResolveIK();

@@ -31,7 +31,8 @@ public:
     void SetRotationRootSpace(Object& bone, Quat rotation) const;
 
 private:
-    void onStart() override { Init(); }
+    /// Not at the start: the network may have given it another target by then.
+    void onCreate() override { Init(); }
     Pose rootPose() const { return Root ? Root->pose() : Pose{}; }
     void reach(Vec3 target);
     void bendTowards(Vec3 pole);
@@ -46,6 +47,22 @@ private:
     Quat StartRotationTarget;
     Ref<Object> Root;
     Vec3 lastBonelocalPos;
+};
+
+/// Lets a solver bend bones that are animated too: it keeps `target` where the animation alone puts the
+/// last of them. It must come before the `IKResolver` on their object.
+class AnimatedLimb : public Component {
+public:
+    std::vector<Ref<Object>> bones;
+    /// A child of the last bone, whose pose the target takes.
+    Ref<Object> tip;
+    Ref<Object> target;
+
+private:
+    void onFrame() override;
+    void onLateFrame() override;
+
+    std::vector<Pose> animatedPose;
 };
 
 /// Runs its solvers in order, after the animation.

@@ -12,6 +12,9 @@ namespace game {
 /// The methods are for the local player's copy; they act at once, and the other copies follow.
 class IKHandsTargetsManager : public Networked {
 public:
+    /// Before the eyes.
+    static constexpr Vec3 kHoldPoint{0.304f, -0.177f, 0.672f};
+
     Curve interpolationCurve = Curve::eased();
     /// What a hand follows on its way from one target to the next.
     Ref<Object> leftHandSmoothTarget;
@@ -25,7 +28,7 @@ public:
     Ref<Object> holdItemTargetRight;
     Ref<Object> emotesTargetLeft;
     std::string DefaultAnim = "default";
-    Vec3 holdTargetStartPosition{0.304f, -0.177f, 0.672f};
+    Vec3 holdTargetStartPosition = kHoldPoint;
 
     void LeftHandToAnim();
     void LeftHandToEmote();

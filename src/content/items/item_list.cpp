@@ -1,0 +1,17 @@
+#include "content/items/item_list.h"
+
+namespace content {
+using namespace templates;
+
+std::vector<Template> salvageTemplates() {
+    return {brassGauge, valveWheel, handBell, signalHorn, kettle, triode, pipeWrench, tinRocket, coreSample, tapeReel, bilgePump, radarScreen, strongbox, cableDrum};
+}
+
+std::vector<Template> itemTemplates() {
+    std::vector<Template> all = salvageTemplates();
+    all.push_back(torch);
+    all.push_back(workLamp);
+    return all;
+}
+
+} // namespace content
