@@ -1,6 +1,7 @@
 #include "content/catalog.h"
 
 #include "content/avatar/player.h"
+#include "content/items/item_list.h"
 #include "content/moons/moons.h"
 #include "content/rooms/facility.h"
 #include "content/screens/menu.h"
@@ -33,6 +34,7 @@ void defineScenes(Scenes& all) {
 void allowSpawning(Network& network) {
     network.allowSpawning(templates::player);
     network.allowSpawning(templates::ship);
+    for (const Template& item : itemTemplates()) network.allowSpawning(item);
     for (const Template& recipe : facilityTemplates()) network.allowSpawning(recipe);
 }
 

@@ -29,6 +29,10 @@ public:
     /// As if its battery had died. The others keep their numbers.
     void switchOff(int index);
 
+    /// Sets the stage: the first phone, as host, puts a new item on that point of the ground. Returns its
+    /// copy.
+    game::InventoryItem& spawnItem(const std::string& itemName, Vec3 ground);
+
     void frame();
     void wait(float seconds);
     /// Throws, naming what it waited for, when the time runs out.

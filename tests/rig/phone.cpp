@@ -127,14 +127,14 @@ Phone& Phone::steer(Vec2 stick, float seconds) {
     return *this;
 }
 
-Phone& Phone::use(std::string_view thing) {
-    const Ref target = object(thing);
+Phone& Phone::use(Object& thing) {
+    const Ref target = thing;
     walkTo(middleOf(*target), 1.5f).lookAt(middleOf(*target));
     crew.wait(0.25f);
     const Ref<Event> seen = mine<CameraLookAtEventTrigger>().lastEvent;
     if (!findWidget(*this, "use") || !seen ||
         !(seen->object().isWithin(*target) || target->isWithin(seen->object())))
-        throw std::runtime_error(fmt::format("{} looks at \"{}\" but cannot use it", nickname, thing));
+        throw std::runtime_error(fmt::format("{} looks at \"{}\" but cannot use it", nickname, target->name));
     fingers.hold("use", seen->IsWaitEvent() ? 0.6f : 0);
     return *this;
 }

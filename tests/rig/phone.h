@@ -5,6 +5,10 @@
 #include "game/sync/local_player.h"
 #include "rig/fingers.h"
 
+namespace game {
+class InventoryItem;
+}
+
 namespace rig {
 
 class Crew;
@@ -51,11 +55,25 @@ public:
     /// Pushes the stick for a while: x to the right, y forward.
     Phone& steer(Vec2 stick, float seconds);
     /// Walks up to it, looks at it, and taps the use button, or holds it for what needs that.
-    Phone& use(std::string_view thing);
+    Phone& use(std::string_view thing) { return use(object(thing)); }
+    Phone& use(Object& thing);
     Phone& tap(std::string_view widget);
 
     /// Sets the stage: puts the player's soles there.
     Phone& placeAt(Vec3 ground);
+
+    // Items.
+
+    /// The nearest one of that name that nobody carries.
+    Phone& pickUp(std::string_view itemName);
+    Phone& drop();
+    /// From 1 to 4.
+    Phone& select(int slot);
+    Phone& useItem(float holdSeconds = 0);
+    /// Null when its hands are empty.
+    game::InventoryItem* heldItem();
+    /// This phone's copy of another phone's item.
+    game::InventoryItem& copyOf(const game::InventoryItem& item);
 
     // What the player sees.
 
@@ -91,6 +109,7 @@ private:
     Phone& openLocalPlay();
     /// How far to turn right and up to face the point, in degrees.
     Vec2 aimError(Vec3 point);
+    game::InventoryItem& nearestLooseItem(std::string_view itemName);
     void pushStick(Vec2 stick);
 };
 

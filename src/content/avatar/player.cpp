@@ -1,5 +1,6 @@
 #include "content/avatar/player.h"
 
+#include "content/avatar/equipment.h"
 #include "content/avatar/gaits.h"
 #include "content/kit/sounds.h"
 #include "content/kit/wires.h"
@@ -162,6 +163,10 @@ void buildPlayer(Builder& root) {
 
     tellCopiesApart(player, label);
     buildHud(player);
+    addHands(player);
+    addInventory(player);
+    addScanner(player);
+    addEmotes(player);
 }
 
 } // namespace content

@@ -14,7 +14,8 @@ namespace {
 
 Samples snatch() {
     using namespace synth;
-    return (noise(0.16f).bandPass({700, 2200}).fade(0.05f, 0.08f) + thud(0.1f, 150).after(0.07f)).level(0.35f);
+    return (noise(0.16f).bandPass({700, 2200}).fade(0.05f, 0.08f) + thud(0.1f, 150).after(0.07f))
+        .level(0.35f);
 }
 
 void setHold(InventoryItem& item, Builder model, const Hold& hold) {
@@ -26,7 +27,8 @@ void setHold(InventoryItem& item, Builder model, const Hold& hold) {
     if (!hold.leftGrip) return;
     const Quat mirroredWrist = inverse(turn) * euler(hold.wrist * Vec3(1, -1, -1));
     const Vec3 palm = kPalmFromWrist * Vec3(-1, 1, 1);
-    item.leftHandTarget = model.child("left grip", *hold.leftGrip - mirroredWrist * palm, eulerAngles(mirroredWrist));
+    item.leftHandTarget =
+        model.child("left grip", *hold.leftGrip - mirroredWrist * palm, eulerAngles(mirroredWrist));
 }
 
 } // namespace
@@ -85,7 +87,8 @@ ItemParts buildItem(Builder root, const Look& look, Texture icon, const ItemFact
     clatter.delayBetweenPlays = 0.4f;
     root.add<ScanMarkInfoHolder>().BackgroundColor = facts.value > 0 ? rgb(0x8cdc6e) : rgb(0x7cc4e8);
 
-    Event& onPickUp = root.usable(item.itemName, {action<ActionPickUpItem>(), playSound(snatch, {.range = 0})});
+    Event& onPickUp =
+        root.usable(item.itemName, {action<ActionPickUpItem>(), playSound(snatch, {.range = 0})});
     onPickUp.limitForHeavy = true;
     return {root, model, item, onPickUp};
 }

@@ -4,7 +4,8 @@ namespace content {
 using namespace templates;
 
 std::vector<Template> salvageTemplates() {
-    return {brassGauge, valveWheel, handBell, signalHorn, kettle, triode, pipeWrench, tinRocket, coreSample, tapeReel, bilgePump, radarScreen, strongbox, cableDrum};
+    return {brassGauge, valveWheel, handBell, signalHorn, kettle,      triode,    pipeWrench,
+            tinRocket,  coreSample, tapeReel, bilgePump,  radarScreen, strongbox, cableDrum};
 }
 
 std::vector<Template> itemTemplates() {

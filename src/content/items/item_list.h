@@ -9,7 +9,8 @@ using engine::Template;
 
 /// Each is defined in the file that describes it. A template's name is its item's name.
 namespace templates {
-extern const Template brassGauge, valveWheel, handBell, signalHorn, kettle, triode, pipeWrench, tinRocket, coreSample, tapeReel;
+extern const Template brassGauge, valveWheel, handBell, signalHorn, kettle, triode, pipeWrench, tinRocket,
+    coreSample, tapeReel;
 extern const Template bilgePump, radarScreen, strongbox, cableDrum;
 extern const Template torch, workLamp;
 } // namespace templates

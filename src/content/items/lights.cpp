@@ -58,13 +58,16 @@ Look describeWorkLamp() {
     look.add(lying(cone(0.055f, 0.078f, 0.05f)).at({0, 0.01f, 0.085f}), darkSteel);
     look.add(lying(cylinder(0.068f, 0.004f)).at({0, 0.01f, 0.11f}), kReflector);
     look.add(box({0.14f, 0.007f, 0.007f}).at({0, -0.012f, 0.122f}).row(2, {0, 0.044f, 0}), darkSteel);
-    look.add(pipe({{0, 0.06f, -0.05f}, {0, 0.115f, -0.05f}, {0, 0.115f, 0.05f}, {0, 0.06f, 0.05f}}, 0.011f, 5), rubber);
+    look.add(
+        pipe({{0, 0.06f, -0.05f}, {0, 0.115f, -0.05f}, {0, 0.115f, 0.05f}, {0, 0.06f, 0.05f}}, 0.011f, 5),
+        rubber);
     look.add(box({0.05f, 0.07f, 0.01f}).at({0, 0.005f, -0.068f}), steel);
     return look;
 }
 
 void buildWorkLamp(Builder& root) {
-    const Hold hold{.grip = {0, 0.115f, 0}, .turn = {-2, -4, 0}, .hand = {0.3f, -0.13f, 0.5f}, .wrist = {0, 0, 60}};
+    const Hold hold{
+        .grip = {0, 0.115f, 0}, .turn = {-2, -4, 0}, .hand = {0.3f, -0.13f, 0.5f}, .wrist = {0, 0, 60}};
     const ItemParts lamp = buildItem<describeWorkLamp>(root, {.weight = 3, .clatter = clatter, .hold = hold});
     addBeam(lamp, {{0, 0.01f, 0.113f}, 0.068f, rgb(0xf2f6ff), 28, 76, 2, 300});
     lamp.item.useWhenHoldingAnotherItem = true;

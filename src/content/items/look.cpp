@@ -21,9 +21,10 @@ public:
         for (int y = std::max(0, int(low.y)); y <= std::min(kGrid - 1, int(high.y)); ++y)
             for (int x = std::max(0, int(low.x)); x <= std::min(kGrid - 1, int(high.x)); ++x) {
                 const Vec3 point{float(x) + 0.5f, float(y) + 0.5f, 0};
-                const Vec3 share = Vec3(side(b.position, c.position, point), side(c.position, a.position, point),
-                                        side(a.position, b.position, point)) /
-                                   area;
+                const Vec3 share =
+                    Vec3(side(b.position, c.position, point), side(c.position, a.position, point),
+                         side(a.position, b.position, point)) /
+                    area;
                 const float depth = dot(share, {a.position.z, b.position.z, c.position.z});
                 Sample& sample = samples_[y * kGrid + x];
                 if (share.x < 0 || share.y < 0 || share.z < 0 || depth >= sample.depth) continue;
@@ -37,7 +38,8 @@ public:
             for (int x = 0; x < kIconSize; ++x) {
                 Color sum = kClear;
                 for (int i = 0; i < kSamples * kSamples; ++i)
-                    sum = sum + samples_[(y * kSamples + i / kSamples) * kGrid + x * kSamples + i % kSamples].color;
+                    sum = sum +
+                          samples_[(y * kSamples + i / kSamples) * kGrid + x * kSamples + i % kSamples].color;
                 if (sum.a > 0) icon.set(x, y, sum.shaded(1 / sum.a).withAlpha(sum.a / (kSamples * kSamples)));
             }
         return icon;
@@ -72,7 +74,8 @@ Bitmap paintIcon(const Look& look) {
     constexpr float kFromAbove = 20, kFill = 0.94f;
     Look posed;
     for (const auto& [shape, material] : look.parts)
-        if (!material.isSeeThrough()) posed.add(shape.turned(look.iconTurn).turned({-kFromAbove, 0, 0}), material);
+        if (!material.isSeeThrough())
+            posed.add(shape.turned(look.iconTurn).turned({-kFromAbove, 0, 0}), material);
     const Bounds bounds = posed.bounds();
     const float scale = kFill * kGrid / std::max(bounds.size().x, bounds.size().y);
 

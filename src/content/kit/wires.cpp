@@ -5,6 +5,7 @@
 #include "game/common/object_actions.h"
 #include "game/common/routing_actions.h"
 #include "game/common/sound_actions.h"
+#include "game/items/hands.h"
 #include "game/player/player_actions.h"
 #include "game/player/player_health.h"
 #include "game/sync/avatar_sync.h"
@@ -146,10 +147,17 @@ Wire setControls(bool walk, bool look) {
 }
 
 Wire poseAvatar(std::string animation, bool keepsArms) {
-    return action<ActionPlayerPlayNetworkAnimation>([=](auto& made) {
+    const Wire body = action<ActionPlayerPlayNetworkAnimation>([=](auto& made) {
         made.animationName = animation;
         made.useLayers = keepsArms;
         made.rememberPosition = true;
+    });
+    const Wire hands = action<ActionIkSetHands>([=](auto& made) {
+        made.setHandsToNormal = keepsArms;
+        made.setHandsToAnim = !keepsArms;
+    });
+    return composite<ActionRunBoundEvents>([=](auto& made, Builder& holder) {
+        made.boundEvent.connect([both = holder.actions({body, hands})] { startActions(both); });
     });
 }
 

@@ -1,11 +1,13 @@
 #include "content/ship/ship.h"
 
+#include "content/items/item_list.h"
 #include "content/kit/fixtures.h"
 #include "content/kit/sounds.h"
 #include "content/screens/pop_up.h"
 #include "content/ship/hull.h"
 #include "content/ship/transit.h"
 #include "game/crew/network_chat.h"
+#include "game/items/registry.h"
 
 namespace content {
 
@@ -13,6 +15,7 @@ void buildShip(Builder& root) {
     root.add<Identity>();
     root.add<NetworkChat>().crossScenePopUpPrefab = templates::popUp;
     root.child("air plant", {0, 2.5f, 0}).soundLoop(sounds::shipHumLoop, {.range = 16, .volume = 0.35f});
+    root.child("item registry").add<AllSpawnableItems>().Prefabs = itemTemplates();
     buildHull(root);
     buildCabin(root);
     fixtures::ladder(root.child("roof ladder", {1.95f, 0, -hull::kHalfLength - hull::kWall - 0.12f}),

@@ -112,7 +112,8 @@ void AnimatedLimb::onFrame() {
 
 void AnimatedLimb::onLateFrame() {
     animatedPose.clear();
-    for (const Ref<Object>& bone : bones) animatedPose.push_back({bone->localPosition(), bone->localRotation()});
+    for (const Ref<Object>& bone : bones)
+        animatedPose.push_back({bone->localPosition(), bone->localRotation()});
     target->setPose(tip->pose());
 }
 

@@ -24,7 +24,11 @@ void EmotesPlayer::PlayEmotion(bool limitUseWithCarryHeavyItem) {
 void EmotesPlayer::StopEmotion() {
     corotine.stop();
     callIfSet(std::exchange(StopEmote, nullptr));
-    if (auto* controller = find<FP_Controller>(); controller && controller->isLive()) controller->onEnable();
+    auto* controller = find<FP_Controller>();
+    if (!controller || !controller->isLive()) return;
+    // Started anew: it may have chosen the walk already, which the stop event has just replaced.
+    controller->onDisable();
+    controller->onEnable();
 }
 
 void EmotesPlayer::onDisable() {

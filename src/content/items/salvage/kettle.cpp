@@ -14,7 +14,14 @@ Look describe() {
     look.add(lathe({{0.06f, 0.132f}, {0.04f, 0.15f}, {0, 0.155f}}, 10), painted(rgb(0xeee6d2)));
     look.add(sphere(0.014f, 6).at({0, 0.163f, 0}), rubber);
     look.add(rod({0, 0.045f, 0.09f}, {0, 0.135f, 0.175f}, 0.028f, 6, 0.012f), kEnamel);
-    look.add(pipe({{0, 0.11f, -0.08f}, {0, 0.2f, -0.085f}, {0, 0.225f, -0.05f}, {0, 0.225f, 0.05f}, {0, 0.2f, 0.08f}, {0, 0.11f, 0.075f}}, 0.006f, 4), steel);
+    look.add(pipe({{0, 0.11f, -0.08f},
+                   {0, 0.2f, -0.085f},
+                   {0, 0.225f, -0.05f},
+                   {0, 0.225f, 0.05f},
+                   {0, 0.2f, 0.08f},
+                   {0, 0.11f, 0.075f}},
+                  0.006f, 4),
+             steel);
     look.add(rod({0, 0.225f, -0.05f}, {0, 0.225f, 0.05f}, 0.015f), painted(rgb(0x7a4526)));
     return look;
 }
@@ -24,7 +31,13 @@ Samples clatter() {
 }
 
 void build(Builder& root) {
-    buildItem<describe>(root, {.value = 24, .weight = 1.5f, .clatter = clatter, .hold = {.grip = {0, 0.225f, 0}, .turn = {0, -35, 0}, .hand = {0.32f, -0.08f, 0.54f}, .wrist = {0, 0, 60}}});
+    buildItem<describe>(root, {.value = 24,
+                               .weight = 1.5f,
+                               .clatter = clatter,
+                               .hold = {.grip = {0, 0.225f, 0},
+                                        .turn = {0, -35, 0},
+                                        .hand = {0.32f, -0.08f, 0.54f},
+                                        .wrist = {0, 0, 60}}});
 }
 
 } // namespace

@@ -18,17 +18,22 @@ Look describe() {
 }
 
 Samples clatter() {
-    return (metal(0.25f, 820, 7) + saw(0.09f, {520, 400}).bandPass(1100).fade(0.02f, 0.04f) * 0.5f).level(0.5f);
+    return (metal(0.25f, 820, 7) + saw(0.09f, {520, 400}).bandPass(1100).fade(0.02f, 0.04f) * 0.5f)
+        .level(0.5f);
 }
 
 Samples honk() {
-    const Wave blast = (saw(0.3f, {330, 392, 380}) + square(0.3f, {335, 397, 384})).bandPass(1150, 1.2f).fade(0.02f, 0.05f);
+    const Wave blast =
+        (saw(0.3f, {330, 392, 380}) + square(0.3f, {335, 397, 384})).bandPass(1150, 1.2f).fade(0.02f, 0.05f);
     const Wave breath = saw(0.16f, {300, 250}).bandPass(900).fade(0.03f, 0.08f);
     return (blast + breath.after(0.33f) * 0.7f).distorted(3).room(0.4f).level(0.75f);
 }
 
 void build(Builder& root) {
-    buildItem<describe>(root, {.value = 42, .weight = 1, .clatter = clatter, .hold = {.grip = {0, -0.01f, -0.06f}, .turn = {-20, -25, 0}}})
+    buildItem<describe>(root, {.value = 42,
+                               .weight = 1,
+                               .clatter = clatter,
+                               .hold = {.grip = {0, -0.01f, -0.06f}, .turn = {-20, -25, 0}}})
         .soundsWhenUsed(honk, 45, gestures::press);
 }
 

@@ -15,7 +15,10 @@ Look describe() {
     look.add(lying(cone(0.04f, 0.052f, 0.03f)).at({0, -0.01f, -0.14f}), steel);
     look.add(box({0.075f, 0.014f, 0.025f}).turned({0, 0, 30}).at({0, -0.01f, -0.162f}), brass);
     look.add(box({0.12f, 0.004f, 0.07f}).at({0, 0.136f, 0}), painted(rgb(0xe4d8b4)));
-    look.add(pipe({{0.2f, 0.03f, -0.07f}, {0.23f, 0, -0.07f}, {0.23f, 0, 0.07f}, {0.2f, 0.03f, 0.07f}}, 0.01f, 4).andMirrored(), steel);
+    look.add(
+        pipe({{0.2f, 0.03f, -0.07f}, {0.23f, 0, -0.07f}, {0.23f, 0, 0.07f}, {0.2f, 0.03f, 0.07f}}, 0.01f, 4)
+            .andMirrored(),
+        steel);
     return look;
 }
 
@@ -24,7 +27,11 @@ Samples clatter() {
 }
 
 void build(Builder& root) {
-    buildItem<describe>(root, {.value = 84, .weight = 32, .isHeavy = true, .clatter = clatter, .hold = inBothHands({0.215f, 0, -0.06f}, 0.3f)});
+    buildItem<describe>(root, {.value = 84,
+                               .weight = 32,
+                               .isHeavy = true,
+                               .clatter = clatter,
+                               .hold = inBothHands({0.215f, 0, -0.06f}, 0.3f)});
 }
 
 } // namespace

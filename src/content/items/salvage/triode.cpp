@@ -15,7 +15,8 @@ Look describe() {
     look.add(rod({0, 0.06f, 0}, {0, 0.24f, 0}, 0.004f, 4), steel);
     look.add(cylinder(0.016f, 0.011f, 6).at({0, 0.095f, 0}).row(5, {0, 0.022f, 0}), glowing(rgb(0xff8a30)));
     look.add(lathe({{0.048f, 0.215f}, {0.02f, 0.245f}, {0.012f, 0.27f}, {0, 0.27f}}, 8), steel);
-    look.add(lathe({{0.044f, 0.06f}, {0.068f, 0.15f}, {0.048f, 0.215f}}, 8), glass.tinted(rgb(0xbfe0ea, 0.35f)));
+    look.add(lathe({{0.044f, 0.06f}, {0.068f, 0.15f}, {0.048f, 0.215f}}, 8),
+             glass.tinted(rgb(0xbfe0ea, 0.35f)));
     return look;
 }
 
@@ -24,7 +25,10 @@ Samples clatter() {
 }
 
 void build(Builder& root) {
-    buildItem<describe>(root, {.value = 38, .weight = 0.5f, .clatter = clatter, .hold = {.grip = {0.02f, 0.02f, 0}, .turn = {8, 0, 6}}});
+    buildItem<describe>(root, {.value = 38,
+                               .weight = 0.5f,
+                               .clatter = clatter,
+                               .hold = {.grip = {0.02f, 0.02f, 0}, .turn = {8, 0, 6}}});
 }
 
 } // namespace

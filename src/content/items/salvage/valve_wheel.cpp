@@ -22,7 +22,11 @@ Samples clatter() {
 }
 
 void build(Builder& root) {
-    buildItem<describe>(root, {.value = 28, .weight = 4.5f, .clatter = clatter, .hold = {.grip = {0.13f, 0, -0.075f}, .turn = {-60, 25, 0}, .hand = {0.37f, -0.25f, 0.52f}}});
+    buildItem<describe>(
+        root, {.value = 28,
+               .weight = 4.5f,
+               .clatter = clatter,
+               .hold = {.grip = {0.13f, 0, -0.075f}, .turn = {-60, 25, 0}, .hand = {0.37f, -0.25f, 0.52f}}});
 }
 
 } // namespace
