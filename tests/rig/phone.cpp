@@ -1,6 +1,7 @@
 #include "rig/phone.h"
 
 #include "content/catalog.h"
+#include "engine/nav/navigation.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "game/common/constants.h"
@@ -118,6 +119,14 @@ Phone& Phone::walkTo(Vec3 point, float reach) {
 
 Phone& Phone::walkTo(std::string_view thing) {
     return walkTo(middleOf(object(thing)), 1.5f);
+}
+
+Phone& Phone::hikeTo(Vec3 point) {
+    const NavPath path = crew[0].shared<Navigation>().calculatePath(position() + kDown, point);
+    if (path.status != PathStatus::Complete)
+        throw std::runtime_error(fmt::format("{} finds no way to {}", nickname, testing::PrintToString(point)));
+    for (const Vec3& corner : path.corners) walkTo(corner);
+    return *this;
 }
 
 Phone& Phone::steer(Vec2 stick, float seconds) {

@@ -52,6 +52,8 @@ public:
     Phone& walkTo(Vec3 point, float reach = 0.3f);
     /// Until it is within arm's reach.
     Phone& walkTo(std::string_view thing);
+    /// Round whatever is in the way, by the host's navigation mesh.
+    Phone& hikeTo(Vec3 point);
     /// Pushes the stick for a while: x to the right, y forward.
     Phone& steer(Vec2 stick, float seconds);
     /// Walks up to it, looks at it, and taps the use button, or holds it for what needs that.

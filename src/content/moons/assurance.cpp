@@ -70,7 +70,7 @@ void addArch(const Terrain& terrain, const Pose& over, Random& random) {
 
 void addSpires(const Terrain& terrain, Random& random) {
     const Shape spire = lathe({{2.6f, -3}, {1.5f, 3}, {0.9f, 7.5f}, {1.9f, 8.4f}, {1.5f, 9.6f}, {0, 10}}, 5);
-    for (const Vec3& point : terrain.scatter(34, random))
+    for (const Vec3& point : terrain.scatter(28, random))
         if (terrain.sandiness(inPlan(point)) < 0.5f)
             terrain.chunkAt(point).solid(
                 scenery::weathered(spire, 0.35f, random).scaled(Vec3(random.real(0.55f, 1.35f))).at(point),
@@ -79,7 +79,7 @@ void addSpires(const Terrain& terrain, Random& random) {
 
 void addThorns(const Terrain& terrain, Random& random) {
     const Shape thorn = rod({}, {0.55f, 1, 0}, 0.07f, 3, 0).ring(4) + rod({}, {0, 1.5f, 0.1f}, 0.08f, 3, 0);
-    for (const Vec3& point : terrain.scatter(60, random))
+    for (const Vec3& point : terrain.scatter(36, random))
         terrain.chunkAt(point).shape(
             thorn.scaled(Vec3(random.real(0.6f, 1.3f))).turned({0, random.real(0, 90), 0}).at(point),
             materials::painted(rgb(0x54402c)));
@@ -154,7 +154,7 @@ void furnish(Moon& moon, Random& random) {
     addSpires(terrain, random);
     addThorns(terrain, random);
     scenery::trailLamps(terrain, rgb(0xfff0c8));
-    scenery::boulders(terrain, 60, 2.8f, random);
+    scenery::boulders(terrain, 40, 2.8f, random);
     scenery::freight(terrain, {-12, -15}, -30, rgb(0x3f7f80));
     scenery::freight(terrain, {24, -100}, 60, rgb(0xd0a030));
     ParticleSystem& dust = scenery::motes(terrain, rgb(0xf0c890, 0.6f), 200);

@@ -43,7 +43,7 @@ Object& addFace(Object& screen, DayCycle& cycle) {
 /// Shows the words below the clock for a while.
 Wires notice(Object& screen, const std::string& key, Color color, Sound sound) {
     Object& banner = group(screen, "notice", at(align::top, {0, -84}, {620, 76})).object();
-    image(banner, "plate", stretch(), theme::plate, theme::ink.withAlpha(0.82f)).border = theme::plateBorder;
+    image(banner, "plate", stretch(), theme::plate, theme::ink).border = theme::plateBorder;
     image(banner, "outline", stretch(), theme::plateOutline, color).border = theme::plateBorder;
     label(banner, key, stretch(theme::gap, 4, theme::gap, 4), {.color = color, .typeface = Typeface::Bold});
     banner.setActive(false);
@@ -77,7 +77,7 @@ DayClock addDayClock(const Destination& destination) {
     clock.extend(eventAt(kEveningHour), notice(screen, "Night is falling.", theme::amber, eveningBell));
     clock.extend(
         eventAt(DayCycle::END_HOUR - 2),
-        notice(screen, "The ship leaves at midnight. Get back aboard!", theme::danger, departureHorn));
+        notice(screen, "The ship leaves at midnight!", theme::danger, departureHorn));
     clock.extend(eventAt(DayCycle::END_HOUR - 1),
                  notice(screen, "One hour until the ship leaves!", theme::danger, departureHorn));
     clock.extend(eventAt(DayCycle::END_HOUR), {ifHost({runEvent(destination.sendHome)})});

@@ -22,9 +22,9 @@ namespace content {
 namespace {
 using namespace synth;
 
-constexpr float kArrivalAltitude = 50, kDepartureAltitude = 150;
+constexpr float kArrivalAltitude = 36, kDepartureAltitude = 150;
 /// Seconds from lift-off.
-constexpr float kDoorShutsAfter = 2.8f, kCutSceneAfter = 3.6f, kGoneAfter = 8.5f;
+constexpr float kDoorShutsAfter = 2.8f, kCutSceneAfter = 3.6f, kGoneAfter = 7.5f;
 constexpr float kUndergroundHeight = -400;
 
 Samples thrustLoop() {
@@ -132,7 +132,7 @@ void addFlight(const Destination& place) {
     travel.predefine = Constants::SpaceVoidSceneName;
     travel.onlyForServer = true;
 
-    const Lever lever = addLever(rules, "Leave", true);
+    const Lever lever = addLever(rules, "Take off", true);
     lever.grip.hidden();
     rules.extend(lever.pulled, {runEvent(place.sendHome)});
     const Builder openDoorway = rules.child("open doorway");
