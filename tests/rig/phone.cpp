@@ -124,7 +124,8 @@ Phone& Phone::walkTo(std::string_view thing) {
 Phone& Phone::hikeTo(Vec3 point) {
     const NavPath path = crew[0].shared<Navigation>().calculatePath(position() + kDown, point);
     if (path.status != PathStatus::Complete)
-        throw std::runtime_error(fmt::format("{} finds no way to {}", nickname, testing::PrintToString(point)));
+        throw std::runtime_error(
+            fmt::format("{} finds no way to {}", nickname, testing::PrintToString(point)));
     for (const Vec3& corner : path.corners) walkTo(corner);
     return *this;
 }

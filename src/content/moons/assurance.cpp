@@ -1,3 +1,4 @@
+#include "content/items/item_list.h"
 #include "content/kit/paint.h"
 #include "content/kit/synth.h"
 #include "content/moons/moon.h"
@@ -183,6 +184,12 @@ void build(Builder& scene) {
               .rock = rgb(0xc4683e)},
          .walls = rgb(0xcdb79a),
          .trim = rgb(0x3f7f80),
+         .facility = {.rooms = 25,
+                      .mines = {3, 5},
+                      .turrets = {1, 2},
+                      .mimics = {0, 1},
+                      .loot = {11, 14},
+                      .lootTable = salvageTemplates()},
          .ambience = dustWind,
          .furnish = furnish});
 }

@@ -49,12 +49,11 @@ void addPorch(Builder body, const std::string& name, Color trim) {
     fixtures::lettering(body.child("name", {0, 7.3f, -0.3f}), name, {7.2f, 1.5f}, rgb(0xffb030));
 }
 
-/// A doorway's hood and its red lamp, for a door that stands at `door`.
+/// A doorway's hood, with a beacon, for a door that stands at `door`.
 Builder fireExitAt(Builder door) {
     door.shape(slab({-1.2f, 3.05f, -0.9f}, {1.2f, 3.2f, 0}), materials::darkSteel);
-    door.shape(box({0.5f, 0.25f, 0.25f}).at({0, 3.33f, -0.7f}), materials::redGlow);
-    door.lamp({0, 2.7f, -1.2f}, rgb(0xff5a40), 6, 0.9f);
-    return door.child("fire exit");
+    door.shape(box({0.5f, 0.25f, 0.25f}).at({0, 3.33f, -0.7f}), materials::greenGlow);
+    return door.child("outdoor exit");
 }
 
 /// The low wing, with a ladder to the fire exit on its roof.

@@ -75,9 +75,8 @@ DayClock addDayClock(const Destination& destination) {
         cycle.dayEvents.emplace_back(event);
     }
     clock.extend(eventAt(kEveningHour), notice(screen, "Night is falling.", theme::amber, eveningBell));
-    clock.extend(
-        eventAt(DayCycle::END_HOUR - 2),
-        notice(screen, "The ship leaves at midnight!", theme::danger, departureHorn));
+    clock.extend(eventAt(DayCycle::END_HOUR - 2),
+                 notice(screen, "The ship leaves at midnight!", theme::danger, departureHorn));
     clock.extend(eventAt(DayCycle::END_HOUR - 1),
                  notice(screen, "One hour until the ship leaves!", theme::danger, departureHorn));
     clock.extend(eventAt(DayCycle::END_HOUR), {ifHost({runEvent(destination.sendHome)})});

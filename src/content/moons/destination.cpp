@@ -25,7 +25,6 @@ using namespace synth;
 constexpr float kArrivalAltitude = 36, kDepartureAltitude = 150;
 /// Seconds from lift-off.
 constexpr float kDoorShutsAfter = 2.8f, kCutSceneAfter = 3.6f, kGoneAfter = 7.5f;
-constexpr float kUndergroundHeight = -400;
 
 Samples thrustLoop() {
     const Wave hiss = noise(3, 2).bandPass(700, 0.8f).level(0.3f);
@@ -161,7 +160,6 @@ void buildDestination(Builder scene, const Bounds& area, const std::function<voi
     rules.add<Identity>();
 
     auto& environment = scene.child("air").add<Environment>();
-    environment.underground.height = kUndergroundHeight;
     auto& sun = scene.child("sun").add<Light>();
     sun.kind = Light::Kind::Directional;
     sun.baked = true;

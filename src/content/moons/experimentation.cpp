@@ -1,3 +1,4 @@
+#include "content/items/item_list.h"
 #include "content/kit/paint.h"
 #include "content/kit/synth.h"
 #include "content/moons/moon.h"
@@ -147,6 +148,13 @@ void furnish(Moon& moon, Random& random) {
     salt.speed = {1, 2};
 }
 
+/// Light things, and little that is worth much.
+std::vector<Template> loot() {
+    using namespace templates;
+    return {brassGauge, brassGauge, valveWheel, valveWheel, kettle,   triode,
+            pipeWrench, tinRocket,  tapeReel,   signalHorn, cableDrum};
+}
+
 void build(Builder& scene) {
     buildMoon(
         scene,
@@ -165,6 +173,7 @@ void build(Builder& scene) {
                        .rock = rgb(0x767a9c)},
          .walls = rgb(0xb9bcc4),
          .trim = rgb(0xc9642c),
+         .facility = {.rooms = 15, .mines = {1, 2}, .turrets = {0, 1}, .loot = {7, 9}, .lootTable = loot()},
          .ambience = thinWind,
          .furnish = furnish});
 }

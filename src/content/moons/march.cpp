@@ -1,3 +1,4 @@
+#include "content/items/item_list.h"
 #include "content/kit/paint.h"
 #include "content/kit/synth.h"
 #include "content/moons/moon.h"
@@ -91,7 +92,7 @@ void addForest(const Terrain& terrain, Random& random) {
     const Shape trunk = lathe({{0.55f, -1}, {0.28f, 5}}, 4),
                 snag = lathe({{0.5f, -1}, {0, 9}}, 4) + rod({0, 3.5f, 0}, {1.8f, 6, 0}, 0.14f, 3, 0) +
                        rod({0, 5, 0}, {-1.2f, 7, 0.5f}, 0.1f, 3, 0);
-    for (const Vec3& point : terrain.scatter(330, random)) {
+    for (const Vec3& point : terrain.scatter(280, random)) {
         const Vec3 size(random.real(0.8f, 1.5f)), lean{random.real(0, 5), random.real(0, 360), 0};
         const auto placed = [&](const Shape& shape) { return shape.scaled(size).turned(lean).at(point); };
         const bool isDrowned = point.y < kWaterLevel;
@@ -163,12 +164,20 @@ void furnish(Moon& moon, Random& random) {
     addUndergrowth(terrain, random);
     addSkeleton(terrain);
     scenery::trailLamps(terrain, rgb(0xffc870));
-    scenery::boulders(terrain, 45, 2.2f, random);
+    scenery::boulders(terrain, 30, 2.2f, random);
     scenery::freight(terrain, {12, -14}, 50, rgb(0xa8402e));
     ParticleSystem& fireflies = scenery::motes(terrain, rgb(0xd8ff80), 220);
     fireflies.size = {0.1f, 0.18f};
     fireflies.speed = {0.1f};
     fireflies.material.blend = Blend::Additive;
+}
+
+/// The dearest finds are twice as likely.
+std::vector<Template> loot() {
+    using namespace templates;
+    std::vector<Template> table = salvageTemplates();
+    table.insert(table.end(), {strongbox, bilgePump, radarScreen, coreSample, handBell});
+    return table;
 }
 
 void build(Builder& scene) {
@@ -198,6 +207,12 @@ void build(Builder& scene) {
                              .rock = rgb(0x76847c)},
                .walls = rgb(0x9aa694),
                .trim = rgb(0xa8402e),
+               .facility = {.rooms = 40,
+                            .mines = {6, 9},
+                            .turrets = {2, 4},
+                            .mimics = {1, 2},
+                            .loot = {16, 21},
+                            .lootTable = loot()},
                .ambience = marshLife,
                .furnish = furnish});
 }

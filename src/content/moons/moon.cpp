@@ -43,7 +43,7 @@ void addThresholds(const Moon& moon) {
     steps.triggerSphere(kReach);
     onEntering(steps, {runEvent(moon.clock.showTime)});
 
-    const Builder underground = moon.destination.scene.child("underground", {0, -1000, 0});
+    const Builder underground = moon.destination.scene.child("underground", kFacilityOrigin);
     underground.triggerBox({2000, 800, 2000});
     onEntering(underground, {followMap(false)});
 }
@@ -62,6 +62,7 @@ void buildMoon(Builder scene, MoonPlan plan) {
 
         addAmbience(moon, plan.ambience);
         addThresholds(moon);
+        addFacility(scene, destination.environment, plan.facility, {works.entrance, moon.fireExits});
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "content/moons/buildings.h"
 #include "content/moons/day_clock.h"
+#include "content/rooms/facility.h"
 
 namespace content {
 
@@ -20,6 +21,7 @@ struct MoonPlan {
     int sceneIndex = 0;
     Landscape landscape;
     Color walls, trim;
+    FacilityPlan facility;
     Sound ambience = nullptr;
     /// Adds the weather, the landmarks and more fire exits. The source draws the same on every phone.
     void (*furnish)(Moon&, Random&) = nullptr;

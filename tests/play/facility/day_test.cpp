@@ -38,7 +38,7 @@ TEST(Day, TheShipLeavesAtMidnightAfterAWarning) {
     auto& day = crew[0].the<DayCycle>();
     day.delayInSeconds = 0.05f;
     crew[1].walkTo({0, 0, -5}).lookAt({0, 2, -30});
-    crew.waitUntil([&] { return crew[1].shows("The ship leaves at midnight"); }, 30, "the warning");
+    crew.waitUntil([&] { return crew[1].shows("The ship leaves at midnight!"); }, 30, "the warning");
     EXPECT_EQ(crew[1].picture("midnight-warning").text("hour"), "22");
     crew.waitUntil([&] { return !crew[1].the<ShipVisit>().isLanded(); }, 5, "the take-off");
     EXPECT_EQ(crew[1].text("hour"), "24");
