@@ -19,6 +19,10 @@ Builder Builder::child(std::string name, Vec3 position, Vec3 angles) const {
     return on(made);
 }
 
+void Builder::whenFinished(std::function<void()> call) const {
+    workshop_->finished.connect(std::move(call));
+}
+
 Builder Builder::onLayer(Layer layer) const {
     object_->setLayer(layer);
     return *this;
@@ -59,8 +63,10 @@ Builder Builder::prop(const Shape& form, const Material& material) const {
 }
 
 MeshRenderer& Builder::renderer() const {
-    auto* existing = object_->get<MeshRenderer>();
-    return existing ? *existing : add<MeshRenderer>();
+    if (auto* existing = object_->get<MeshRenderer>()) return *existing;
+    auto& made = add<MeshRenderer>();
+    made.probeMode = ProbeMode::Blend;
+    return made;
 }
 
 Collider& Builder::triggerBox(Vec3 size, Vec3 center) const {

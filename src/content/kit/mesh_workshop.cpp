@@ -84,6 +84,7 @@ void MeshWorkshop::finish() {
             job.object->add<MeshCollider>(std::move(mesh));
         }
     }
+    finished();
 }
 
 Shape& MeshWorkshop::Job::shapeFor(const Material& material) {

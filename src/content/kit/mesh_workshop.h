@@ -13,6 +13,8 @@ public:
     void block(Object& object, const Shape& shape);
     void finish();
 
+    Signal<> finished;
+
 private:
     struct Job {
         Object* object;

@@ -53,14 +53,11 @@ public:
     } underground;
 
     std::vector<SharedTexture> lightmaps;
-    /// The baked light at a place in the world; empty in a scene without baked probes.
-    std::function<Probe(Vec3)> bakedProbes;
 
     /// The one that counts, which is the newest live one, or null.
     static Environment* current(Runtime& runtime);
 
     Probe ambientProbe() const { return Probe::gradient(ambientSky, ambientEquator, ambientGround); }
-    Probe probeAt(Vec3 point) const { return bakedProbes ? bakedProbes(point) : ambientProbe(); }
 };
 
 } // namespace engine

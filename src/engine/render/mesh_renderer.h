@@ -11,7 +11,7 @@ namespace engine {
 enum class ProbeMode {
     /// The environment's ambient light.
     Off,
-    /// The scene's baked probes at the renderer's centre; like `Off` in a scene that has none.
+    /// The baked probes at the renderer's centre, or at its anchor; like `Off` where there are none.
     Blend,
     /// The renderer's own `customProbe`.
     Custom,
@@ -32,6 +32,7 @@ public:
 
     ProbeMode probeMode = ProbeMode::Off;
     Probe customProbe;
+    Ref<Object> probeAnchor;
 
     Bounds worldBounds() const { return mesh ? mesh->bounds.transformed(object().matrix()) : Bounds{}; }
 };

@@ -3,15 +3,12 @@
 #include <algorithm>
 
 namespace engine {
-namespace {
 
-void addTerm(Probe& probe, int term, Color amount) {
-    probe.at(0, term) += amount.r;
-    probe.at(1, term) += amount.g;
-    probe.at(2, term) += amount.b;
+void Probe::add(int term, Color amount) {
+    at(0, term) += amount.r;
+    at(1, term) += amount.g;
+    at(2, term) += amount.b;
 }
-
-} // namespace
 
 std::array<float, Probe::kTerms> Probe::terms(Vec3 d) {
     return {1, d.y, d.z, d.x, d.x * d.y, d.y * d.z, 3 * d.z * d.z - 1, d.x * d.z, d.x * d.x - d.y * d.y};
@@ -26,10 +23,10 @@ Probe Probe::gradient(Color sky, Color equator, Color ground) {
     const Color slope = (sky - ground) * 0.5f;
     const Color bulge = (sky + ground) * 0.5f - equator;
     Probe probe;
-    addTerm(probe, 0, equator + bulge * (1.0f / 3));
-    addTerm(probe, 1, slope);
-    addTerm(probe, 6, bulge * (-1.0f / 6));
-    addTerm(probe, 8, bulge * -0.5f);
+    probe.add(0, equator + bulge * (1.0f / 3));
+    probe.add(1, slope);
+    probe.add(6, bulge * (-1.0f / 6));
+    probe.add(8, bulge * -0.5f);
     return probe;
 }
 
@@ -38,7 +35,7 @@ void Probe::addLight(Vec3 towardsLight, Color light) {
     constexpr float kWeights[kTerms] = {1.0f / 4,   1.0f / 2,  1.0f / 2,   1.0f / 2,  15.0f / 16,
                                         15.0f / 16, 5.0f / 64, 15.0f / 16, 15.0f / 64};
     const auto values = terms(towardsLight);
-    for (int term = 0; term < kTerms; ++term) addTerm(*this, term, light * (kWeights[term] * values[term]));
+    for (int term = 0; term < kTerms; ++term) add(term, light * (kWeights[term] * values[term]));
 }
 
 Color Probe::lightOn(Vec3 normal) const {
@@ -49,6 +46,25 @@ Color Probe::lightOn(Vec3 normal) const {
         return std::max(total, 0.0f);
     };
     return {sum(0), sum(1), sum(2)};
+}
+
+Probe Probe::turned(Quat rotation) const {
+    // Band 1 is a vector, and band 2 a symmetric matrix without trace.
+    const glm::mat3 turn = glm::mat3_cast(rotation);
+    Probe result = *this;
+    for (int channel = 0; channel < kChannels; ++channel) {
+        float* c = &result.at(channel, 0);
+        const Vec3 slope = turn * Vec3{c[3], c[1], c[2]};
+        const glm::mat3 form = turn *
+                               glm::mat3{{c[8] - c[6], c[4] / 2, c[7] / 2},
+                                         {c[4] / 2, -c[8] - c[6], c[5] / 2},
+                                         {c[7] / 2, c[5] / 2, 2 * c[6]}} *
+                               glm::transpose(turn);
+        std::ranges::copy(std::array{slope.y, slope.z, slope.x, 2 * form[0][1], 2 * form[1][2], form[2][2] / 2,
+                                     2 * form[0][2], (form[0][0] - form[1][1]) / 2},
+                          c + 1);
+    }
+    return result;
 }
 
 Probe Probe::operator+(const Probe& other) const {

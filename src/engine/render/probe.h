@@ -25,9 +25,12 @@ struct Probe {
     float& at(int channel, int term) { return coefficients[channel * kTerms + term]; }
     float at(int channel, int term) const { return coefficients[channel * kTerms + term]; }
 
+    void add(int term, Color amount);
     /// Adds a distant light that gives about `light` to a surface facing it.
     void addLight(Vec3 towardsLight, Color light);
     Color lightOn(Vec3 normal) const;
+    /// The same light, turned with its surroundings.
+    Probe turned(Quat rotation) const;
 
     Probe operator+(const Probe& other) const;
     Probe operator-(const Probe& other) const { return *this + other * -1; }

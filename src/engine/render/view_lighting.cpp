@@ -29,7 +29,7 @@ float importance(const Lamp& lamp, const Bounds& bounds) {
 
 } // namespace
 
-ViewLighting::ViewLighting(const View& view) : view_(view) {
+ViewLighting::ViewLighting(const View& view) : view_(view), probes_(view.camera.runtime()) {
     for (const Light* light : allLive<Light>(view.camera.runtime())) {
         if (light->intensity <= 0) continue;
         if (light->kind == Light::Kind::Directional) {
@@ -52,14 +52,19 @@ Illumination ViewLighting::on(const MeshRenderer& renderer, const Bounds& bounds
         illumination.lightmap = &environment.lightmaps[lightmap];
     } else if (renderer.probeMode == ProbeMode::Custom) {
         illumination.probe = renderer.customProbe;
-    } else if (renderer.probeMode == ProbeMode::Blend && environment.bakedProbes) {
-        illumination.probe = environment.bakedProbes(view_.eye + bounds.center());
+    } else if (const std::optional<Probe> blended = blendedProbe(renderer, bounds)) {
+        illumination.probe = *blended;
     } else {
         illumination.probe = view_.ambient;
         isBaked = false;
     }
     addLights(illumination, bounds, renderer.object().layer(), isBaked);
     return illumination;
+}
+
+std::optional<Probe> ViewLighting::blendedProbe(const MeshRenderer& renderer, const Bounds& bounds) const {
+    if (renderer.probeMode != ProbeMode::Blend) return std::nullopt;
+    return probes_.at(renderer.probeAnchor ? renderer.probeAnchor->position() : view_.eye + bounds.center());
 }
 
 Color ViewLighting::around(Vec3 point, Layer layer) const {

@@ -2,6 +2,7 @@
 
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/probe_volume.h"
 #include "engine/render/view.h"
 
 namespace engine {
@@ -36,9 +37,11 @@ public:
     Color around(Vec3 point, Layer layer) const;
 
 private:
+    std::optional<Probe> blendedProbe(const MeshRenderer& renderer, const Bounds& bounds) const;
     void addLights(Illumination& illumination, const Bounds& bounds, Layer layer, bool skipBaked) const;
 
     const View& view_;
+    BakedProbes probes_;
     std::vector<Lamp> lamps_;
     std::vector<const Light*> suns_;
 };

@@ -7,6 +7,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/post_processing.h"
+#include "engine/render/probe_volume.h"
 #include "engine/render/step_smoothing.h"
 #include "engine/scene/input.h"
 #include "rig/pictures.h"
@@ -117,7 +118,10 @@ TEST_F(Drawing, ABakedLightGivesWayToLightmapsAndProbes) {
     renderer.lightmapIndex = 0;
     EXPECT_THAT(middle(), Shows(kRed)) << "nothing is baked yet";
 
-    environment.bakedProbes = [](Vec3 at) { return Probe::uniform(at.y < -999 ? kGreen : kBlack); };
+    auto& volume = put<ProbeVolume>({});
+    volume.regions = {{Vec3(-50), Vec3(50)}};
+    volume.grid = std::make_shared<ProbeGrid>(
+        ProbeGrid{volume.regions[0], {1, 1, 1}, {ProbeGrid::pack(Probe::uniform(kGreen))}});
     EXPECT_THAT(middle(), Shows(kGreen));
 
     renderer.probeMode = ProbeMode::Custom;
