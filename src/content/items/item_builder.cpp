@@ -1,5 +1,6 @@
 #include "content/items/item_builder.h"
 
+#include "content/kit/lighting.h"
 #include "content/kit/sounds.h"
 #include "content/kit/synth.h"
 #include "engine/physics/rigid_body.h"
@@ -81,6 +82,7 @@ ItemParts buildItem(Builder root, const Look& look, Texture icon, const ItemFact
     item.ItemColider = root.add<BoxCollider>(bounds.size());
     item.spawnOffset = root.child("resting height", {0, bounds.size().y / 2 + kAboveGround, 0});
     setHold(item, model, facts.hold);
+    lightItem(root, item);
 
     auto& clatter = root.add<PlaySoundOnCollision>();
     clatter.audioSource = root.sound(facts.clatter, {.range = facts.isHeavy ? 22.0f : 14.0f});

@@ -60,8 +60,8 @@ Probe Probe::turned(Quat rotation) const {
                                          {c[4] / 2, -c[8] - c[6], c[5] / 2},
                                          {c[7] / 2, c[5] / 2, 2 * c[6]}} *
                                glm::transpose(turn);
-        std::ranges::copy(std::array{slope.y, slope.z, slope.x, 2 * form[0][1], 2 * form[1][2], form[2][2] / 2,
-                                     2 * form[0][2], (form[0][0] - form[1][1]) / 2},
+        std::ranges::copy(std::array{slope.y, slope.z, slope.x, 2 * form[0][1], 2 * form[1][2],
+                                     form[2][2] / 2, 2 * form[0][2], (form[0][0] - form[1][1]) / 2},
                           c + 1);
     }
     return result;

@@ -10,8 +10,8 @@ constexpr float kPackedOne = 4096;
 Probe tinted(const Probe& kinds, const LightmapTint& tint) {
     Probe probe;
     for (int term = 0; term < Probe::kTerms; ++term)
-        probe.add(term,
-                  tint.sun * kinds.at(0, term) + tint.sky * kinds.at(1, term) + tint.lamps * kinds.at(2, term));
+        probe.add(term, tint.sun * kinds.at(0, term) + tint.sky * kinds.at(1, term) +
+                            tint.lamps * kinds.at(2, term));
     return probe;
 }
 
@@ -29,7 +29,8 @@ Vec3 ProbeGrid::middleOf(glm::ivec3 cell) const {
 }
 
 Probe ProbeGrid::at(Vec3 point) const {
-    const Vec3 place = clamp((point - bounds.min) / bounds.size() * Vec3(size) - 0.5f, Vec3(0), Vec3(size - 1));
+    const Vec3 place =
+        clamp((point - bounds.min) / bounds.size() * Vec3(size) - 0.5f, Vec3(0), Vec3(size - 1));
     const glm::ivec3 low(place);
     Probe probe;
     for (int corner = 0; corner < 8; ++corner) {
@@ -56,7 +57,8 @@ std::optional<Probe> BakedProbes::at(Vec3 point) const {
     const auto extent = [](const ProbeVolume* volume) { return length(volume->grid->bounds.size()); };
     const ProbeVolume* best = nullptr;
     for (const ProbeVolume* volume : volumes_)
-        if (volume->grid && volume->contains(point) && (!best || extent(volume) < extent(best))) best = volume;
+        if (volume->grid && volume->contains(point) && (!best || extent(volume) < extent(best)))
+            best = volume;
     if (!best) return std::nullopt;
     return best->probeAt(point);
 }

@@ -41,7 +41,8 @@ Routine LightZoneWatcher::watch() {
 
 Component* lightZoneAt(Runtime& runtime, Vec3 point) {
     constexpr float kRadius = 0.01f;
-    for (const Collider* collider : runtime.shared<Physics>().overlapSphere(point, kRadius, LayerMask::all())) {
+    for (const Collider* collider :
+         runtime.shared<Physics>().overlapSphere(point, kRadius, LayerMask::all())) {
         const Object& volume = collider->object();
         if (auto* indoor = volume.get<IndoorLightProbeTrigger>(); indoor && indoor->TargetRoom) return indoor;
         if (auto* constant = volume.get<ConstantLightProbeTrigger>()) return constant;
