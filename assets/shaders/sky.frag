@@ -13,6 +13,7 @@ uniform vec3 sunColor;
 uniform vec4 clouds;
 uniform vec2 cloudDrift;
 uniform float stars;
+uniform float air;
 uniform sampler2D picture;
 
 const float kStarCells = 140.0;
@@ -47,5 +48,6 @@ void main() {
     color += star;
 #endif
     float haze = 1.0 - clamp(direction.y * 1.6 - 0.03, 0.0, 1.0);
+    haze *= air;
     result = vec4(mix(color, horizon, haze * haze * haze), 1.0);
 }

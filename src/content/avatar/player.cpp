@@ -2,6 +2,7 @@
 
 #include "content/avatar/equipment.h"
 #include "content/avatar/gaits.h"
+#include "content/crew/crew.h"
 #include "content/kit/sounds.h"
 #include "content/kit/wires.h"
 #include "engine/audio/mixer.h"
@@ -166,6 +167,9 @@ void buildPlayer(Builder& root) {
     addHands(player);
     addInventory(player);
     addScanner(player);
+    addChat(player);
+    addAfterlife(player);
+    addPlayerList(player);
     addEmotes(player);
 }
 

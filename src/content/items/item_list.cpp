@@ -1,5 +1,7 @@
 #include "content/items/item_list.h"
 
+#include "content/crew/crew.h"
+
 namespace content {
 using namespace templates;
 
@@ -10,6 +12,7 @@ std::vector<Template> salvageTemplates() {
 
 std::vector<Template> itemTemplates() {
     std::vector<Template> all = salvageTemplates();
+    all.push_back(body);
     all.push_back(torch);
     all.push_back(workLamp);
     return all;

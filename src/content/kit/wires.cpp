@@ -72,6 +72,14 @@ Wire ifHost(const Wires& wires) {
     });
 }
 
+Wire when(bool (*condition)(Runtime&), const Wires& wires) {
+    return composite<ActionRunBoundEvents>([=](auto& made, Builder& holder) {
+        made.boundEvent.connect([condition, &event = holder.event(wires)] {
+            if (condition(event.runtime())) event.CallActions();
+        });
+    });
+}
+
 Wire atMostEvery(float seconds, const Wires& wires) {
     return composite<ActionCallEventWithInterval>([=](auto& made, Builder& holder) {
         made.targetActions = holder.actions(wires);

@@ -49,6 +49,8 @@ inline Wire onHost(const Wire& wire) {
 }
 /// For an event that runs on every peer: like `onHost`, but only the host's own start counts.
 Wire ifHost(const Wires& wires);
+/// Only if the condition holds on this phone at that moment.
+Wire when(bool (*condition)(Runtime&), const Wires& wires);
 /// Ignores the starts that follow a run too closely.
 Wire atMostEvery(float seconds, const Wires& wires);
 

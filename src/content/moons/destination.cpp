@@ -1,9 +1,11 @@
 #include "content/moons/destination.h"
 
+#include "content/crew/crew.h"
 #include "content/kit/synth.h"
 #include "content/kit/wires.h"
 #include "content/ship/hull.h"
 #include "content/ship/transit.h"
+#include "engine/audio/mixer.h"
 #include "engine/nav/navigation.h"
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
@@ -103,6 +105,7 @@ Builder addCutScene(Builder scene) {
     auto& camera = shot.add<Camera>();
     camera.order = 10;
     camera.isMain = true;
+    shot.add<Listener>();
     auto& cutScene = shot.add<CutSceneCamera>();
     cutScene.actionDropAllItems = shot.add<ActionDropAllItems>();
     cutScene.layer = shot.add<PostProcessing>();
@@ -177,6 +180,7 @@ void buildDestination(Builder scene, const Bounds& area, const std::function<voi
     place.takingOff.object().add<TakeOffEventTag>();
     addFlight(place);
     addThrust(place);
+    addAutopilot(place);
     addBorder(place.land, area);
     addCatcher(place, area);
     addNavigation(place, area);

@@ -38,7 +38,7 @@ void addBackdrop(Builder scene) {
     ship.add<Animator>().addState(
         "adrift", Clip().looping().turn(ship, {{0, {0, 0, -2}}, {9, {1.5f, 4, 2}}, {18, {0, 0, -2}}}));
 
-    Builder camera = scene.child("camera", {-15.5f, 5.5f, -18}, {11, 21, -5});
+    Builder camera = scene.child("camera", {-10, 4.5f, -25}, {6, 4, -5});
     auto& view = camera.add<Camera>();
     view.isMain = true;
     view.fieldOfView = 46;
@@ -154,7 +154,8 @@ void buildMenu(Builder& scene) {
     addTitle(home);
 
     addLocalPlay(menu);
-    menu.addHomeButton("Quit").clicked.connect(mainMenu, &MainMenu::Quit);
+    button(home, "Quit", at(align::bottomLeft, {kMargin, 48}, {200, theme::touchSize}))
+        .clicked.connect(mainMenu, &MainMenu::Quit);
     addPopUps(menu, mainMenu);
 
     auto& milestone = canvas.add<ActionTrackFunnel>();

@@ -6,6 +6,7 @@
 #include "content/screens/pop_up.h"
 #include "content/ship/hull.h"
 #include "content/ship/transit.h"
+#include "engine/voice/voice_chat.h"
 #include "game/crew/network_chat.h"
 #include "game/items/registry.h"
 
@@ -16,6 +17,7 @@ void buildShip(Builder& root) {
     root.add<NetworkChat>().crossScenePopUpPrefab = templates::popUp;
     root.child("air plant", {0, 2.5f, 0}).soundLoop(sounds::shipHumLoop, {.range = 16, .volume = 0.35f});
     root.child("item registry").add<AllSpawnableItems>().Prefabs = itemTemplates();
+    root.child("voices").add<VoiceChat>();
     buildHull(root);
     buildCabin(root);
     fixtures::ladder(root.child("roof ladder", {1.95f, 0, -hull::kHalfLength - hull::kWall - 0.12f}),

@@ -1,5 +1,6 @@
 #include "content/ship/space.h"
 
+#include "content/crew/crew.h"
 #include "content/kit/paint.h"
 #include "content/kit/wires.h"
 #include "content/ship/ship.h"
@@ -43,7 +44,8 @@ void addOuterSpace(Builder scene) {
                        .horizon = rgb(0x070a14),
                        .towardsSun = kTowardsSun,
                        .sunSize = 2.5f,
-                       .stars = 1};
+                       .stars = 1,
+                       .hasAir = false};
     environment.ambientSky = rgb(0x3a4254);
     environment.ambientEquator = rgb(0x33363f);
     environment.ambientGround = rgb(0x2e2622);
@@ -65,6 +67,7 @@ void addOuterSpace(Builder scene) {
 void buildSpaceVoid(Builder& scene) {
     addOuterSpace(scene);
     scene.child("safe harbour").add<UndamageableScene>();
+    addRevival(scene);
 
     Builder berth = scene.child("berth");
     berth.add<Identity>();

@@ -32,6 +32,8 @@ struct Sky {
     Color cloudColor = rgb(0x9a9ca3);
     /// Their brightness, from 0 to 1.
     float stars = 0;
+    /// Without air there is no horizon.
+    bool hasAir = true;
 };
 
 /// A scene's air and light.

@@ -37,6 +37,8 @@ public:
     /// On every peer.
     Signal<> OnCarringStatusChanged;
     Signal<> OnDestroyed;
+    /// On the host: the registry has put this fresh copy in its place.
+    Signal<InventoryItem&> OnReplaced;
 
     /// The mesh's place in the hand.
     Vec3 HoldingOffset;

@@ -26,6 +26,7 @@ void AllSpawnableItems::replace(Ref<Object> item, Vec3 dropPosition) {
     network().destroy(*item);
     InventoryItem* fresh = spawn(old->itemName, dropPosition - old->restingOffset());
     if (!fresh) return;
+    old->OnReplaced(*fresh);
     if (old->isElectric) fresh->electricItem->capacity = old->electricItem->capacity;
     if (item->isKeptAcrossLoads()) fresh->object().keepAcrossLoads();
     run(ease(fresh->object(), scatter(GetHitPoint(dropPosition)) + old->restingOffset()));

@@ -25,14 +25,9 @@ constexpr float kTeleportDistance = 1.5f;
 
 } // namespace
 
-void FP_CameraLook::ResolutionUpdate() {
-    screenWidth = shared<Input>().screenSize.x;
-    _minorSensitivity = _deafoltSensivity * kReferenceWidth / screenWidth;
-    SensivityUpdate();
-}
-
-void FP_CameraLook::SensivityUpdate() {
-    LookSensitivity = _minorSensitivity * stored().real(Constants::SensitivityKey, kDefaultSensitivity);
+float lookScale(Runtime& runtime) {
+    return kReferenceWidth / runtime.shared<Input>().screenSize.x *
+           runtime.stored().real(Constants::SensitivityKey, kDefaultSensitivity);
 }
 
 void FP_CameraLook::onCreate() {
@@ -44,7 +39,7 @@ void FP_CameraLook::onCreate() {
     prevPosition = object().localPosition();
     initialYMinimum = minimumY;
     _deafoltSensivity = LookSensitivity;
-    ResolutionUpdate();
+    SensivityUpdate();
 }
 
 void FP_CameraLook::onStartClient() {
@@ -57,7 +52,7 @@ void FP_CameraLook::onStartClient() {
 
 void FP_CameraLook::onFrame() {
     if (!playerController->canControl) return;
-    if (screenWidth != shared<Input>().screenSize.x) ResolutionUpdate();
+    SensivityUpdate();
     followCrouch();
 
     Vec2 input = playerInput->LookInput() + playerInput->ShotInput();

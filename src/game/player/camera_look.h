@@ -9,6 +9,9 @@ using namespace engine;
 class FP_Controller;
 class FP_Input;
 
+/// What look input is multiplied by: the stored sensitivity, evened out across screen widths.
+float lookScale(Runtime& runtime);
+
 struct HeadBob {
     /// The main camera, or an object above it.
     Ref<Object> MainCamera;
@@ -38,8 +41,8 @@ public:
     bool OnlyY = false;
     bool UseHeadBob = true;
 
-    void ResolutionUpdate();
-    void SensivityUpdate();
+    /// Reads the screen's width and the stored sensitivity again; every frame does.
+    void SensivityUpdate() { LookSensitivity = _deafoltSensivity * lookScale(runtime()); }
     void SetYRotation(float pitch) { rotationY = pitch; }
     void ResetYLimitToDefault() { minimumY = initialYMinimum; }
 
@@ -61,8 +64,6 @@ private:
 
     float initialYMinimum = 0;
     float _deafoltSensivity = 0;
-    float _minorSensitivity = 0;
-    float screenWidth = 0;
     Vec2 lookAt;
 
     Vec3 originalLocalPos;

@@ -1,6 +1,8 @@
 #include "game/session/managers.h"
 
 #include "game/common/markers.h"
+#include "game/crew/network_chat.h"
+#include "game/crew/roster.h"
 #include "game/session/greeting.h"
 
 #include <algorithm>
@@ -9,12 +11,18 @@ namespace game {
 
 void CrewManager::onPlayerRequested(Connection& connection) {
     const auto playerCount = std::ranges::count_if(network().connections(), &Connection::player);
-    const ServerMessage greeting{.ServerVersion = runtime().version(),
-                                 .RoomIsFull = playerCount >= maxPlayersAmount};
+    ServerMessage greeting{.ServerVersion = runtime().version(),
+                           .RoomIsFull = playerCount >= maxPlayersAmount};
+    if (const auto* clients = ClientsInLobby::local(runtime()); clients && !clients->kickedPlayersIds.empty())
+        greeting.BannedIds = clients->kickedPlayersIds;
     network().sendTo(connection, greeting);
     if (greeting.RoomIsFull) return;
     const Pose start{spawnPoint->position() + GetRandomeSpawnPoint(), spawnPoint->rotation()};
     network().addPlayer(connection, instantiate(playerPrefab, start));
+}
+
+void CrewManager::onConnectionEnded() {
+    if (const auto* chat = find<NetworkChat>()) chat->RpcRemoveClientFromList();
 }
 
 Vec3 CrewManager::GetRandomeSpawnPoint() {

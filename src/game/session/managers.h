@@ -13,6 +13,7 @@ public:
 
 private:
     void onPlayerRequested(Connection& connection) override;
+    void onConnectionEnded() override;
     Vec3 GetRandomeSpawnPoint();
 
     Vec3 lastSpawnedPosition;

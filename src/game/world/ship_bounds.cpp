@@ -12,7 +12,7 @@ bool DontDrestroyOnLoad::IsWithinBounds(Vec3 point) const {
 
 void DontDrestroyOnLoad::MoveToDontDestroyOnLoad() {
     for (InventoryItem* item : findAll<InventoryItem>()) {
-        if (item->carrying && isServer()) item->object().setPosition(item->mesh->position());
+        if (item->carrying && item->mesh && isServer()) item->object().setPosition(item->mesh->position());
         if (item->carrying || IsWithinBounds(item->position()))
             item->object().keepAcrossLoads();
         else

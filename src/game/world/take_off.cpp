@@ -1,7 +1,9 @@
 #include "game/world/take_off.h"
 
+#include "engine/render/camera.h"
 #include "game/common/constants.h"
 #include "game/common/markers.h"
+#include "game/crew/spectator.h"
 #include "game/items/item_actions.h"
 #include "game/player/controller.h"
 #include "game/world/ship_bounds.h"
@@ -13,8 +15,12 @@ void CutSceneCamera::onEnable() {
         const auto* ship = DontDrestroyOnLoad::instance(runtime());
         if (ship && ship->IsWithinBounds(player->position())) return object().destroy();
         if (actionDropAllItems) actionDropAllItems->StartAction();
+        SpectatorController::enter(runtime());
     }
     layer->setEnabled(stored().integer(Constants::PostProcessingKey, 1) == 1);
+    const auto* spectator = find<SpectatorController>(Inactive::Include);
+    const auto* view = spectator ? spectator->object().getInChildren<Camera>(Inactive::Include) : nullptr;
+    if (view) (spectatorCamera = view->object())->setActive(false);
 }
 
 void CutSceneCamera::onDisable() {

@@ -45,6 +45,7 @@ void drawSky(Gpu& gpu, const View& view) {
     program.set("sun", Vec4(normalized(sky.towardsSun), hasSun ? 1 - std::cos(radians(sky.sunSize / 2)) : 1));
     program.set("sunColor", hasSun ? rgbOf(sky.sunColor) : Vec3());
     program.set("stars", sky.stars);
+    program.set("air", sky.hasAir ? 1.0f : 0.0f);
     if (sky.clouds > 0) {
         const double time = view.camera.runtime().clock().frameTime;
         program.set("clouds", Vec4(rgbOf(sky.cloudColor), sky.clouds));

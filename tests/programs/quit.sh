@@ -1,0 +1,3 @@
+source "$(dirname "$0")/windows.sh"
+start alone
+quit alone
