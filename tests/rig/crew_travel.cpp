@@ -1,6 +1,5 @@
 #include "game/common/constants.h"
 #include "game/economy/destination_board.h"
-#include "game/items/registry.h"
 #include "game/world/ship_visit.h"
 #include "rig/crew.h"
 
@@ -26,8 +25,7 @@ void Crew::landAt(std::string_view destination, const LandingOptions& options) {
     if (index < 0) throw std::runtime_error(fmt::format("there is no destination \"{}\"", destination));
     host.the<DisplayLocationDestination>().TargetPlanet = index;
     for (Vec3 place{-1.3f, 0, 3}; const std::string& name : options.aboard) {
-        if (!host.the<AllSpawnableItems>().spawn(name, place))
-            throw std::runtime_error(fmt::format("there is no item \"{}\"", name));
+        spawnItem(name, place);
         place.z -= 0.9f;
     }
     launch();

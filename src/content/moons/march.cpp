@@ -89,7 +89,7 @@ void addForest(const Terrain& terrain, Random& random) {
     };
     const Shape crown =
         (tier(3.1f, 4.2f, 10) + tier(2.4f, 7.6f, 12.6f).turned({0, 36, 0}) + tier(1.5f, 11, 16)).faceted();
-    const Shape trunk = lathe({{0.55f, -1}, {0.28f, 5}}, 4),
+    const Shape trunk = lathe({{0.65f, -3}, {0.28f, 5}}, 4),
                 snag = lathe({{0.5f, -1}, {0, 9}}, 4) + rod({0, 3.5f, 0}, {1.8f, 6, 0}, 0.14f, 3, 0) +
                        rod({0, 5, 0}, {-1.2f, 7, 0.5f}, 0.1f, 3, 0);
     for (const Vec3& point : terrain.scatter(280, random)) {

@@ -27,7 +27,6 @@ float lengthOf(const NavPath& path) {
 void expectWithinBudget(Phone& phone, const std::string& name) {
     capture(phone.picture(name));
     const DrawStats drawn = phone.shared<Graphics>().stats;
-    std::cout << name << " " << drawn.triangles << " " << drawn.draws << "\n";
     EXPECT_LT(drawn.triangles, 15'000) << name;
     EXPECT_LT(drawn.draws, 150) << name;
 }
