@@ -152,6 +152,23 @@ TEST(RigidBodies, DoNotTunnelThroughTerrain) {
     EXPECT_GT(crates.size(), 10);
 }
 
+TEST(RigidBodies, SmallOnesStayOnTopOfLargeTrianglesEvenUnderHeavyOnes) {
+    TestRuntime runtime;
+    runtime.makeWith<MeshCollider>(terrain([](float, float) { return 0.0f; }))
+        .object()
+        .setLocalScale({4, 1, 4});
+    Random random(1);
+    std::vector<RigidBody*> bodies;
+    for (int i = 0; i < 60; ++i) {
+        const Vec3 place{float(i % 8) * 3, 1.5f, float(i / 8) * 3};
+        const Quat tumble = euler(random.inUnitSphere() * 180.0f);
+        bodies.push_back(&addBox(runtime, place, {0.12f, 0.04f, 0.34f}, tumble).object().add<RigidBody>());
+        if (i % 2) addCrate(runtime, place + kUp * 2.0f).mass = 20;
+    }
+    runtime.wait(6);
+    for (const RigidBody* body : bodies) EXPECT_GT(body->position().y, 0);
+}
+
 TEST(RigidBodies, HangWithinTheLimitOfTheirJointUntilItsAnchorGoes) {
     TestRuntime runtime;
     RigidBody& shoulder = addCrate(runtime, {0, 5, 0});

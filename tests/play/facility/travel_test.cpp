@@ -43,7 +43,8 @@ TEST(Travel, WhatLiesInTheCabinOrIsCarriedTravelsAndTheRestStaysBehind) {
     ada.use("lever");
     crew.wait(2.5f);
     bram.drop();
-    EXPECT_NEAR(ada.object("Tin rocket").position().y - mapOf(ada).y, kOutside.y, 0.4f) << "it sinks with the ground";
+    EXPECT_NEAR(ada.object("Tin rocket").position().y - mapOf(ada).y, kOutside.y, 0.4f)
+        << "it sinks with the ground";
     crew.waitForScene(scenes::kShip, 10);
     crew.wait(1);
 

@@ -55,6 +55,10 @@ btDefaultCollisionConstructionInfo smallPools() {
 struct Dynamics::World : btOverlapFilterCallback {
     explicit World(const Simulation& simulation) : simulation(simulation) {
         bullet.setForceUpdateAllAabbs(false);
+        // A triangle yields one contact a step. Unless contacts are kept longer than a small body's size
+        // would have it, that body rocks from corner to corner and works its way through the ground.
+        dispatcher.setDispatcherFlags(0);
+        configuration.setConvexConvexMultipointIterations();
         bullet.getPairCache()->setOverlapFilterCallback(this);
     }
 
@@ -346,11 +350,12 @@ std::vector<Dynamics::Impact> Dynamics::step() {
 }
 
 void Dynamics::stopAtWalls(Body& body, const btVector3& from) {
-    // The library does this only for bodies of one centred shape.
+    // The library does this only for bodies of one centred shape. Slow steps count too: a heavy body can
+    // press a light one through a surface.
     btTransform transform = body.bullet->getCenterOfMassTransform();
     const btVector3 motion = transform.getOrigin() - from;
     double free = motion.length();
-    if (free < body.coreRadius() / 2 || body.parts.empty()) return;
+    if (free == 0 || body.parts.empty()) return;
 
     const btVector3 direction = motion / free;
     const btSphereShape sphere(body.coreRadius());
