@@ -1,5 +1,7 @@
 #include "game/world/day_cycle.h"
 
+#include "game/crew/spectator.h"
+
 namespace game {
 namespace {
 
@@ -33,7 +35,10 @@ void DayCycle::beginHour(int hour) {
 }
 
 void ActionHideClock::StartAction() {
-    wait.run(hideLater());
+    if (find<SpectatorController>())
+        canvas->setActive(false);
+    else
+        wait.run(hideLater());
 }
 
 Routine ActionHideClock::hideLater() {

@@ -28,8 +28,14 @@ TEST(Day, TheClockShowsItselfEachHourOnEveryPhone) {
         for (Phone* phone : crew.phones()) EXPECT_EQ(clockOf(*phone), shown);
     }
     EXPECT_THAT(hours, testing::ElementsAre(9, 11, 12, 13));
-    crew.wait(9.9f - 0.1f);
+    crew.wait(9.8f);
     EXPECT_TRUE(findWidget(crew[1], "clock")) << "the wait counts from the last hour";
+
+    Phone& spectator = crew.addPhone().join();
+    crew.wait(1);
+    crew[0].the<DayCycle>().tik = 360;
+    crew.wait(0.1f);
+    EXPECT_FALSE(findWidget(spectator, "clock"));
 }
 
 TEST(Day, TheShipLeavesAtMidnightAfterAWarning) {
