@@ -11,6 +11,8 @@ namespace bench {
 double relayRoomsHeld();
 /// From one joiner's microphone, through the relay and the host, into another's mix; the median.
 double voiceDelayMs();
+/// The host's longest frame, without drawing, while it generates the largest facility; the worst of three.
+double generateWorstFrameMs();
 
 struct Measure {
     std::string_view name;
@@ -20,6 +22,7 @@ struct Measure {
 inline constexpr Measure kMeasures[] = {
     {"relay_rooms_held", relayRoomsHeld},
     {"voice_delay_ms", voiceDelayMs},
+    {"generate_worst_frame_ms", generateWorstFrameMs},
 };
 
 /// Seconds on a steady clock.

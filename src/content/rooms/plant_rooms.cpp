@@ -18,7 +18,7 @@ Shape lying(const std::vector<Vec2>& profile, float height) {
 /// Its fire door faces -z.
 void boiler(const Spot& spot, float ceiling) {
     constexpr float kAxis = 1.45f, kFront = -1.25f;
-    spot.solid(lying({{0, kFront}, {0.95f, kFront}, {1.1f, -1.05f}, {1.1f, 1.2f}}, kAxis), rustedSteel)
+    spot.solid(lying({{0, kFront}, {0.95f, kFront}, {1.1f, -1.05f}, {1.1f, 1.2f}}, kAxis), rustedSteel.tinted(rgb(0x8890a0)))
         .solid(standing({1.9f, 0.6f, 2.2f}), concrete)
         .shape(lying({{1.13f, -0.7f}, {1.13f, -0.55f}}, kAxis).row(2, kForward * 1.2f) +
                    lathe({{0.32f, 2.4f}, {0.32f, ceiling}}, 8).at({0, 0, 0.4f}) +
@@ -26,9 +26,8 @@ void boiler(const Spot& spot, float ceiling) {
                darkSteel)
         .glow(patch({0.08f, 0.36f}, {-0.3f, 1.1f, kFront - 0.11f}).row(5, kRight * 0.15f),
               glowing(rgb(0xff7a24)))
-        .light({0, 1.1f, kFront - 0.7f}, rgb(0xff7030), 4.5f, 1);
-    dial(spot.at({-0.3f, 1.9f, kFront}), 0.4f);
-    dial(spot.at({0.25f, 1.85f, kFront}));
+        .light({0, 1.1f, kFront - 0.7f}, rgb(0xff8040), 4, 0.6f);
+    dial(spot.at({0, 1.9f, kFront}), 0.4f);
 }
 
 /// Its shaft runs along z.

@@ -41,7 +41,7 @@ void tubeLamp(const Spot& spot, Color color, float range) {
         .glow(box({1.3f, 0.05f, 0.18f}).openTowards(kUp).at({0, -0.145f, 0}), glowing(color.shaded(1.2f)))
         .glow(haze(0.16f, 0.7f, 1.5f).scaled({1, 1, 0.6f}).scaled({2.4f, 1, 1}).at({0, -0.16f, 0}),
               kHaze.tinted(color))
-        .light({0, -0.7f, 0}, color, range, 1.05f);
+        .light({0, -0.7f, 0}, color, range, 1.3f);
 }
 
 void pendantLamp(const Spot& spot, float drop, float range, Color color) {
@@ -50,7 +50,7 @@ void pendantLamp(const Spot& spot, float drop, float range, Color color) {
         .shape(lathe({{0, 0}, {0.42f, 0}, {0.14f, 0.24f}, {0, 0.36f}}, 8), machineGreen)
         .glow(lathe({{0, -0.1f}, {0.28f, 0}}, 8), glowing(color.shaded(1.2f)))
         .glow(haze(0.34f, 1.3f, 2.2f), kHaze.tinted(color))
-        .light({0, -0.5f, 0}, color, range, 1.15f);
+        .light({0, -0.5f, 0}, color, range, 1.35f);
 }
 
 void girder(const Spot& spot, float length) {

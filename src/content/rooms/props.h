@@ -8,7 +8,7 @@ namespace content::props {
 inline constexpr Color kWarmLight = rgb(0xffd9a0), kColdLight = rgb(0xc4e6dc), kRedLight = rgb(0xff5a3c);
 
 // These two hang from a spot on the ceiling.
-void tubeLamp(const Spot& spot, Color color = kWarmLight, float range = 6.5f);
+void tubeLamp(const Spot& spot, Color color = kWarmLight, float range = 7.5f);
 void pendantLamp(const Spot& spot, float drop, float range, Color color = kWarmLight);
 void girder(const Spot& spot, float length);
 

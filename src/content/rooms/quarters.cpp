@@ -142,7 +142,7 @@ void buildControlRoom(Builder& root) {
     table(room.at({3.1f, 0, -3.6f}), {2, 1});
     litter(room.at({-2, 0, -2.2f}), 3);
     noticeBoard(room.wall(Right, 2.8f).at({0, 2, 0}));
-    tubeLamp(room.at({0, room.decor.height, -0.8f}), kColdLight, 7);
+    tubeLamp(room.at({0, room.decor.height, -0.8f}), kColdLight, 8);
 }
 
 void buildWashRoom(Builder& root) {
@@ -160,7 +160,7 @@ void buildWashRoom(Builder& root) {
     pipeRun(room.wall(Forward, 0).at({0, 3.3f, 0}), 2 * kInner);
     marking(room.at({-0.6f, 0, 1}), {0.7f, 0.7f}, grating);
     room.at({-2, 0, 3}).hum(sounds::dripLoop, {.range = 12, .volume = 0.6f});
-    tubeLamp(room.at({0, room.decor.height, 0.7f}), kColdLight, 7.5f);
+    tubeLamp(room.at({0, room.decor.height, 0.7f}), kColdLight, 8.5f);
 }
 
 void buildCanteen(Builder& root) {
