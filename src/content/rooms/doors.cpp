@@ -166,8 +166,8 @@ void buildDoor(Builder& root) {
     const auto opener = [&](const char* way, void (DungeonDoorSyncOnConnect::*remember)(), float side) {
         Event& swing = frame.event(call(state, remember), trigger(animator, way), hide(shut), show(open));
         Event& push =
-            shut.child("door")
-                .handle({kDoorwayWidth, kDoorwayHeight, 0.1f}, {0, kDoorwayHeight / 2, side * 0.12f})
+            shut.child("shut door", {0, 0, side * 0.12f})
+                .handle({kDoorwayWidth, kDoorwayHeight, 0.1f}, {0, kDoorwayHeight / 2, 0})
                 .usable("Open door", {inHostOrder(shut.event(runEvent(creak), runEvent(swing)))});
         return std::pair<Ref<Event>, Ref<Event>>(swing, push);
     };

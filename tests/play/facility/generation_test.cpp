@@ -6,6 +6,8 @@
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
+#include "engine/scene/input.h"
+#include "game/common/constants.h"
 #include "game/items/item.h"
 #include "game/world/fire_exits.h"
 #include "game/world/room_culling.h"
@@ -35,7 +37,7 @@ struct Site : MemoryNetwork, TestRuntime {
         installGame(*this);
         frames(2);
         shared<Order>().plan = {rooms, {2, 4}, {1, 2}, {0, 1}, {rooms / 2, rooms / 2}, salvageTemplates()};
-        scenes().define(scenes::kFirstMoon, templateOf<buildSite>("site"));
+        scenes().define(game::scenes::kFirstMoon, templateOf<buildSite>("site"));
         shared<Network>().startHost(addDevice().listen({"device-0", 7}, 1), "site");
         frames();
     }

@@ -31,7 +31,7 @@ void findWayTo(Phone& phone, Vec3 goal, float reach) {
     const auto corners = phone.crew[0].shared<Navigation>().calculatePath(phone.position() + kDown, goal).corners;
     for (const Vec3& corner : corners) {
         const auto hit = phone.shared<Physics>().linecast(phone.position(), corner + kUp, {layers::kSolid, Triggers::Ignore});
-        if (hit && hit->object().get<DungeonDoorTag>()) phone.use("door").crew.wait(0.5f);
+        if (hit && hit->object().get<DungeonDoorTag>()) phone.use("shut door").crew.wait(0.5f);
         phone.walkTo(corner, &corner == &corners.back() ? reach : 0.3f);
     }
 }
@@ -117,7 +117,7 @@ TEST_F(Indoors, ThePlayerCanTakeTheStairsAndDiesInTheShaft) {
     constexpr Vec3 kStairs{0, 40, 0}, kShaft{400, 0, 0};
     spawn(templates::stairsUp, kStairs);
     bram.placeAt(kFacilityOrigin + kStairs);
-    for (const Vec3 bend : {Vec3(0, 0, -3.2f), {-3.2f, 0, -3.2f}, {-3.2f, 0, 3.2f}, {3.2f, 0, 3.2f}, {3.2f, 0, 0}, {}})
+    for (const Vec3& bend : {Vec3(0, 0, -3.2f), {-3.2f, 0, -3.2f}, {-3.2f, 0, 3.2f}, {3.2f, 0, 3.2f}, {3.2f, 0, 0}, {}})
         bram.walkTo(kFacilityOrigin + bend);
     EXPECT_NEAR(bram.position().y - 1, kFacilityOrigin.y + kStairs.y + GenerationConstants::GRID_HEIGHT, 0.1f);
 
@@ -185,7 +185,7 @@ TEST_F(Indoors, ADoorOpensAwayFromEitherSideAndALateJoinerFindsTheSameWallsAndDo
     ada.lookAt(kFacilityOrigin + kUp * 1.5f).picture("door shut").steer({0, 1}, 1);
     EXPECT_LT(ada.position().z, 0);
 
-    ada.use("door");
+    ada.use("shut door");
     crew.wait(0.8f);
     EXPECT_GT(swingSeenBy(bram), 0.9f);
     bram.lookAt(kFacilityOrigin + kUp * 1.5f).picture("door open");
@@ -194,7 +194,7 @@ TEST_F(Indoors, ADoorOpensAwayFromEitherSideAndALateJoinerFindsTheSameWallsAndDo
     bram.tap("use");
     crew.wait(0.8f);
     EXPECT_NEAR(swingSeenBy(ada), 0, 0.01f);
-    bram.use("door");
+    bram.use("shut door");
     crew.wait(0.8f);
     EXPECT_LT(swingSeenBy(ada), -0.9f);
 
@@ -217,7 +217,7 @@ TEST_F(Indoors, AMimicKillsWhoUsesIt) {
 }
 
 TEST_F(Indoors, AMineGoesOffOnSteppingOff) {
-    enter({-2.8f, 0, -1.5f}, {1, 0, -2});
+    enter({-2.8f, 0, -2.6f}, {1, 0, -2});
     const Vec3 place{1, 0, 1};
     spawn(templates::mine, place);
     bram.lookAt(kFacilityOrigin + place).picture("mine").walkTo(kFacilityOrigin + place);
