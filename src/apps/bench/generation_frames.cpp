@@ -1,6 +1,7 @@
 #include "apps/bench/measures.h"
 #include "content/catalog.h"
 #include "engine/net/memory_network.h"
+#include "engine/platform/desktop_handset.h"
 #include "game/common/constants.h"
 #include "game/session/local_play.h"
 #include "game/world/facility_generator.h"
@@ -27,7 +28,9 @@ double runUntil(Runtime& host, const std::function<bool()>& isDone) {
 
 double worstFrameOfOneVisit(std::uint64_t seed) {
     MemoryNetwork wire;
+    DesktopHandset handset(nullptr);
     Runtime host({.seed = seed});
+    host.provide<Handset>(handset);
     host.provide<Sockets>(wire.addDevice());
     content::installGame(host);
     runUntil(host, [&] { return host.find<NetworkDiscoveryHUD>(); });

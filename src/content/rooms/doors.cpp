@@ -67,7 +67,7 @@ Samples mimicBreath() {
 
 /// Half of a double door, from its hinge along +x, alike on both sides.
 void swingingLeaf(Builder hinge, const Material& paint) {
-    constexpr float kWidth = kDoorwayWidth / 2 - 0.01f, kMiddle = kWidth / 2;
+    constexpr float kWidth = kDoorwayWidth / 2, kMiddle = kWidth / 2;
     hinge.shape(standing({kWidth, kDoorwayHeight - 0.02f, 0.08f}, {kMiddle, 0.01f, 0}), paint);
     const auto onBothSides = [&](const Shape& shape, const Material& material) {
         hinge.shape(shape + shape.scaled({1, 1, -1}), material);
@@ -75,6 +75,7 @@ void swingingLeaf(Builder hinge, const Material& paint) {
     onBothSides(patch({0.56f, 0.76f}, {kMiddle, 1.95f, -0.045f}) +
                     patch({kWidth - 0.12f, 0.4f}, {kMiddle, 0.28f, -0.045f}),
                 steel);
+    onBothSides(patch({0.02f, kDoorwayHeight}, {kWidth - 0.01f, kDoorwayHeight / 2, -0.045f}), rubber);
     onBothSides(patch({0.46f, 0.66f}, {kMiddle, 1.95f, -0.05f}), painted(rgb(0x16222a)));
     hinge.shape(box({0.05f, 0.36f, 0.2f}).at({kWidth - 0.13f, 1.2f, 0}), brass);
 }

@@ -18,20 +18,24 @@ std::vector<RoomSpawnInfo> roomTable(int budget) {
     using namespace templates;
     const auto oneIn = [budget](int rooms) { return budget / rooms + 1; };
     const int stairs = std::min(oneIn(20), kMostStairsEachWay);
+    // The rooms that branch most come last: exits and mimics go into the rooms that are left unexpanded.
     return {
-        {corridor, oneIn(4), {beginning, middle, end}},
-        {corner, oneIn(6), {beginning, middle, end}},
+        {corridor, oneIn(5), {beginning}},
+        {corridor, oneIn(8), {beginning, middle}},
+        {corner, oneIn(6), {beginning, middle}},
         {junction, oneIn(5), {beginning, middle, end}},
-        {crossing, oneIn(6), {beginning, middle}},
-        {storeRoom, oneIn(10), {beginning, middle, end}},
+        {crossing, oneIn(8), {beginning, middle}},
+        {crossing, oneIn(8), {end}},
+        {storeRoom, oneIn(10), {beginning, middle}},
         {controlRoom, oneIn(20), {middle, end}},
-        {washRoom, oneIn(20), {middle, end}},
-        {canteen, oneIn(30), {beginning, middle, end}},
+        {washRoom, oneIn(20), {beginning, middle}},
+        {canteen, oneIn(30), {beginning, middle}},
         {boilerRoom, oneIn(16), {middle, end}},
-        {turbineHall, oneIn(24), {beginning, middle}},
-        {stairsUp, stairs, {middle}},
-        {stairsDown, stairs, {beginning, middle}},
-        {shaft, oneIn(20), {middle, end}},
+        {workshop, oneIn(14), {middle, end}},
+        {turbineHall, oneIn(24), {middle, end}},
+        {stairsUp, stairs, {middle, end}},
+        {stairsDown, stairs, {beginning, middle, end}},
+        {shaft, oneIn(20), {beginning, middle}},
         {apparatusRoom, 1, {middle, end}},
     };
 }

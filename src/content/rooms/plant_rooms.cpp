@@ -49,7 +49,57 @@ void turbine(const Spot& spot, float ceiling) {
     hazardBorder(spot, {3.4f, 8});
 }
 
+void workbench(const Spot& spot, int seed) {
+    spot.solid(standing({2.6f, 0.9f, 0.8f}, {0, 0, -0.4f}), machineBlue)
+        .shape(box({2.7f, 0.08f, 0.9f}).at({0, 0.94f, -0.45f}), wood)
+        .shape(patch({0.7f, 0.2f}, {-0.82f, 0.2f, -0.81f}).row(3, kUp * 0.26f).row(3, kRight * 0.82f) +
+                   standing({0.2f, 0.2f, 0.36f}, {1, 0.98f, -0.75f}), steel)
+        .shape(standing({0.55f, 0.24f, 0.26f}, {-0.6f, 0.98f, -0.35f}), signalRed)
+        .shape(patch({2.4f, 1.1f}, {0, 1.8f, -0.02f}), cardboard);
+    Random random(seed);
+    for (int hook = -3; hook <= 3; ++hook) {
+        const float length = random.real(0.3f, 0.75f), x = 0.31f * float(hook);
+        spot.shape(patch({0.045f, length}, {x, 2.15f - length / 2, -0.03f}) +
+                       patch({random.real(0.1f, 0.22f), 0.09f}, {x, 2.18f, -0.035f}), rubber);
+    }
+}
+
+/// A belt along z that runs through a press.
+void pressLine(const Spot& spot) {
+    constexpr float kLength = 5.4f;
+    spot.solid(standing({1.1f, 0.8f, kLength}), machineGreen)
+        .shape(standing({0.9f, 0.06f, kLength + 0.1f}, kUp * 0.8f), rubber)
+        .solid(standing({0.4f, 2.5f, 1}, {0.8f, 0, 0}).andMirrored(), machineGreen)
+        .shape(bevelledBox({2.2f, 0.9f, 1.3f}, 0.1f).at({0, 2.9f, 0}), safetyYellow)
+        .shape(lathe({{0.22f, 1.8f}, {0.22f, 2.5f}}, 8) + standing({0.6f, 0.08f, 0.5f}, {0, 0.86f, -2.2f}).row(5, kForward * 1.1f), steel)
+        .shape(box({1, 0.3f, 0.8f}).at({0, 1.7f, 0}), hazardStripes);
+    dial(spot.at({0, 2.9f, -0.65f}), 0.45f);
+    hazardBorder(spot, {2.5f, kLength + 0.6f});
+}
+
 } // namespace
+
+void buildWorkshop(Builder& root) {
+    RoomKit room(root, {.wall = blockwork(rgb(0xb0b4ac)), .dado = rgb(0x9a6230), .height = 4.6f}, {traps, loot});
+    room.cell({0, 0, 0}, {Backward, Left}, 50);
+    room.cell({0, 0, 1}, {Forward, Left, Right}, 50);
+    room.shell(RoomKit::rectangle(Vec2(-kInner), {kInner, kCell + kInner}));
+
+    const Spot middle = room.at({0, 0, kCell / 2}), far = room.at({0, 0, kCell});
+    pressLine(middle);
+    workbench(room.wall(Right, 2), 1);
+    workbench(room.wall(Right, -1.2f), 2);
+    workbench(middle.wall(Left, 0), 3);
+    switchgear(middle.wall(Right, -0.5f), 2);
+    lockers(far.wall(Forward, -2.85f), 5, machineGreen);
+    drum(far.at({3.7f, 0, 3.7f}), safetyYellow);
+    crate(far.at({2.6f, 0, 3.6f}), 1.1f);
+    pipeRun(middle.wall(Left, 0).at({0, 3.9f, 0}), kCell + 2 * kInner);
+    for (const float z : {-3.6f, 3.6f}) {
+        girder(middle.at({0, room.decor.height, z / 2}), 2 * kInner);
+        tubeLamp(middle.at({0, room.decor.height, z}), kWarmLight, 8.5f);
+    }
+}
 
 void buildBoilerRoom(Builder& root) {
     RoomKit room(root,
@@ -124,7 +174,7 @@ void buildApparatusRoom(Builder& root) {
                   .footing = surfaces::metal},
                  {traps});
     room.room.chanceToNotHaveLight = -1;
-    room.cell({}, {Backward}, 100);
+    room.cell({}, {Backward, Left, Right}, 100);
     room.shell({{-kInner, -kInner},
                 {-kInner, kChamfer},
                 {-kChamfer, kInner},
@@ -152,8 +202,8 @@ void buildApparatusRoom(Builder& root) {
     root.child("apparatus socket", {0, kSocketHeight, kInner - 1.36f});
 
     for (const float side : {-1.0f, 1.0f}) {
-        for (const float z : {-0.4f, 1.9f})
-            room.at({side * 3.2f, 0, z})
+        for (const float z : {-1.9f, 1.9f})
+            room.at({side * 3.1f, 0, z})
                 .solid(standing({1.1f, 0.9f, 1.1f}), machineBlue)
                 .solid(lathe({{0.3f, 0.9f}, {0.3f, 2.7f}, {0.42f, 2.9f}, {0, 3.2f}}, 8), steel)
                 .shape(lathe({{0.3f, 1.1f}, {0.52f, 1.16f}, {0.3f, 1.36f}}, 8).row(4, kUp * 0.38f), copper)
@@ -162,7 +212,7 @@ void buildApparatusRoom(Builder& root) {
                              {-side * 2.3f, 3.4f, 3.5f - z}},
                             0.05f, 4),
                        rubber);
-        switchgear(room.wall(side < 0 ? Left : Right, side * 2.8f), 3);
+        switchgear(room.wall(Backward, side * 2.8f), 3);
     }
     tubeLamp(room.at({0, kHeight, -1.6f}), kColdLight, 6.5f);
 }

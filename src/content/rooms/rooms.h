@@ -17,6 +17,7 @@ void buildControlRoom(Builder& root);
 void buildWashRoom(Builder& root);
 void buildCanteen(Builder& root);
 
+void buildWorkshop(Builder& root);
 void buildBoilerRoom(Builder& root);
 void buildTurbineHall(Builder& root);
 /// Has a child "apparatus socket", whose origin is the middle of the apparatus and which faces -z.
@@ -36,6 +37,7 @@ inline constexpr Template storeRoom = templateOf<buildStoreRoom>("store room");
 inline constexpr Template controlRoom = templateOf<buildControlRoom>("control room");
 inline constexpr Template washRoom = templateOf<buildWashRoom>("wash room");
 inline constexpr Template canteen = templateOf<buildCanteen>("canteen");
+inline constexpr Template workshop = templateOf<buildWorkshop>("workshop");
 inline constexpr Template boilerRoom = templateOf<buildBoilerRoom>("boiler room");
 inline constexpr Template turbineHall = templateOf<buildTurbineHall>("turbine hall");
 inline constexpr Template apparatusRoom = templateOf<buildApparatusRoom>("apparatus room");
@@ -44,7 +46,7 @@ inline constexpr Template stairsDown = templateOf<buildStairsDown>("stairs down"
 inline constexpr Template shaft = templateOf<buildShaft>("shaft");
 
 inline constexpr Template kRooms[] = {entryHall,   corridor,      corner,   junction,   crossing,
-                                      storeRoom,   controlRoom,   washRoom, canteen,    boilerRoom,
+                                      storeRoom,   controlRoom,   washRoom, canteen,    workshop, boilerRoom,
                                       turbineHall, apparatusRoom, stairsUp, stairsDown, shaft};
 } // namespace templates
 

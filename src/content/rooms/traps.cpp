@@ -4,6 +4,7 @@
 #include "content/kit/wires.h"
 #include "content/rooms/finishes.h"
 #include "engine/render/particle_system.h"
+#include "game/common/markers.h"
 #include "game/common/object_actions.h"
 #include "game/common/routing_actions.h"
 #include "game/player/interaction.h"
@@ -82,13 +83,14 @@ ParticleSystem& burst(Builder holder, int count, Color from, Color to) {
 void blastEffects(Builder heart) {
     auto& fire = burst(heart, 22, rgb(0xffd890), rgb(0xd03808));
     fire.lifetime = {0.35f, 0.7f};
-    fire.speed = {2, 8};
-    fire.size = {1, 2};
+    fire.speed = {3, 11};
+    fire.size = {1.4f, 2.6f};
     fire.drag = 4;
     fire.alphaOverLife = {{0.3f, 0.9f}, {1, 0}};
 
     auto& smoke = burst(heart, 12, rgb(0x4a4540), rgb(0x1c1b1a));
     smoke.material = {.texture = softDot, .glow = 0.5f, .blend = Blend::Alpha};
+    smoke.bursts.front().time = 0.3f; // behind the fire, which it would hide
     smoke.lifetime = {1.8f, 3};
     smoke.speed = {1, 3.5f};
     smoke.size = {1.4f, 2.2f};
@@ -215,6 +217,9 @@ void buildTurret(Builder& root) {
             lathe({{0, 0.5f}, {0.12f, 0.5f}, {0.12f, 0.8f}, {0.22f, 0.84f}, {0.22f, 0.93f}, {0, 0.93f}}, 8),
             safetyYellow);
     root.add<CapsuleCollider>(0.3f, 1.5f, Vec3(0, 0.75f, 0));
+    Builder reserved = root.child("reserved", {0, 1.97f, 0});
+    reserved.add<BoxCollider>(Vec3(1.4f, 0.02f, 1.4f)).setTrigger();
+    reserved.add<PlaceHolderTag>();
 
     Builder gun = root.child("gun", {0, kGunHeight, 0});
     gun.shape(bevelledBox({0.4f, 0.34f, 0.7f}, 0.05f), kOlive)

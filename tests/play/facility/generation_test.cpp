@@ -1,7 +1,7 @@
 #include "content/catalog.h"
 #include "content/items/item_list.h"
 #include "content/rooms/facility.h"
-#include "content/rooms/rooms.h"
+#include "content/rooms/room_kit.h"
 #include "engine/net/memory_network.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
@@ -28,7 +28,7 @@ struct Order {
 
 void buildSite(Builder& scene) {
     addFacility(scene, scene.child("air").add<Environment>(), scene->runtime().shared<Order>().plan,
-                {scene.child("entrance"), {scene.child("exit", {5, 0, 0})}});
+                {scene.child("entrance"), {scene.child("exit", {5, 0, 0}), scene.child("exit", {10, 0, 0})}});
 }
 
 /// A host with a facility and no moon above it, on the point of generating.
@@ -73,6 +73,7 @@ constexpr int kSeedsAtOnce = 5, kBudgets[] = {15, 25, 40};
 struct Seeds : testing::TestWithParam<int> {};
 
 TEST_P(Seeds, GrowAFacilityWhereEverythingCanBeReachedOnFoot) {
+    int fireExits = 0;
     for (int seed = GetParam(); seed < GetParam() + kSeedsAtOnce; ++seed) {
         SCOPED_TRACE(fmt::format("seed {}", seed));
         const int budget = kBudgets[seed % 3];
@@ -84,22 +85,31 @@ TEST_P(Seeds, GrowAFacilityWhereEverythingCanBeReachedOnFoot) {
         expectNoOverlap(site);
         for (const GridPoint* cell : site.findAll<GridPoint>())
             EXPECT_TRUE(site.canWalkTo(cell->position(), 0.3f)) << cell->object().path();
-        EXPECT_EQ(site.findAll<FireExitInside>().size(), 1u);
+        fireExits += std::ssize(site.findAll<FireExitInside>());
         for (const FireExitInside* exit : site.findAll<FireExitInside>())
             EXPECT_TRUE(site.canWalkTo(exit->target->position() + kDown, 0.4f));
         EXPECT_EQ(std::ssize(site.findAll<InventoryItem>()), budget / 2);
         for (const InventoryItem* item : site.findAll<InventoryItem>())
             EXPECT_TRUE(site.canWalkTo(item->position(), 1.2f)) << testing::PrintToString(item->position());
     }
+    // Of two each; now and then no dead end is left for one.
+    EXPECT_GT(fireExits, kSeedsAtOnce);
 }
 
 INSTANTIATE_TEST_SUITE_P(TwoHundred, Seeds, testing::Range(0, 200, kSeedsAtOnce));
 
+void buildCloset(Builder& root) {
+    RoomKit(root, {}, {}).cell({}, {SpawnDirection::Backward});
+}
+
+/// Three of them use up the entry room's openings.
+constexpr Template kCloset = templateOf<buildCloset>("closet");
+
 TEST(Generation, EndsWhenTemplatesRemainThatFitNowhere) {
     using enum SpawnOrder;
     Site site(1, 20);
-    // Dead ends use up the entry room's three openings.
-    site.generator().roomSpawnInfo = {{templates::apparatusRoom, 20, {beginning, middle, end}}};
+    site.shared<Network>().allowSpawning(kCloset);
+    site.generator().roomSpawnInfo = {{kCloset, 20, {beginning, middle, end}}};
     ASSERT_TRUE(site.generates());
     EXPECT_EQ(site.findAll<Room>().size(), 4u);
 }
@@ -121,9 +131,17 @@ TEST(Generation, LeavesNoRandomPointInsideTheFurnitureOnceThePlaceholdersAreGone
     }
 }
 
+int pixelsThatDiffer(const Bitmap& a, const Bitmap& b) {
+    int count = 0;
+    for (int y = 0; y < a.height; ++y)
+        for (int x = 0; x < a.width; ++x) count += std::abs((a.at(x, y) - b.at(x, y)).luminance()) > 0.02f;
+    return count;
+}
+
 TEST(RoomCulling, KeepsTheLargestFacilityWithinBudgetAndThePictureAsItIs) {
     Site site(3, 40);
     ASSERT_TRUE(site.generates());
+    site.clock().timeScale = 0;
     site.shared<Input>().screenSize = {160, 72};
     Object& eye = site.makeWith<Camera>().object();
     DrawStats worst;
@@ -136,7 +154,14 @@ TEST(RoomCulling, KeepsTheLargestFacilityWithinBudgetAndThePictureAsItIs) {
         const DrawStats stats = site.shared<Graphics>().stats;
         worst = {std::max(worst.draws, stats.draws), std::max(worst.triangles, stats.triangles)};
     }
-    fmt::print("{} {}\n", worst.draws, worst.triangles);
+
+    site.find<RoomCulling>()->setEnabled(false);
+    for (MeshRenderer* renderer : site.findAll<MeshRenderer>()) renderer->setEnabled(true);
+    for (const auto& [pose, culled] : views) {
+        eye.setPose(pose);
+        EXPECT_LT(pixelsThatDiffer(capture(site), culled), 30) << testing::PrintToString(pose.position);
+    }
+    // The rest of the budget is for players and monsters.
     EXPECT_LT(worst.triangles, 11000);
     EXPECT_LT(worst.draws, 110);
 }
