@@ -13,7 +13,8 @@ using namespace game;
 constexpr double kFrameLength = 1 / 60.0;
 constexpr int kFacilities = 3, kMostFrames = 3000;
 
-/// Runs frames at their real pace, since the navigation meshes are baked beside them, and returns the longest.
+/// Runs frames at their real pace, since the navigation meshes are baked beside them, and returns the
+/// longest.
 double runUntil(Runtime& host, const std::function<bool()>& isDone) {
     double longest = 0;
     for (int frame = 0; !isDone(); ++frame) {

@@ -166,10 +166,9 @@ void buildDoor(Builder& root) {
     };
     const auto opener = [&](const char* way, void (DungeonDoorSyncOnConnect::*remember)(), float side) {
         Event& swing = frame.event(call(state, remember), trigger(animator, way), hide(shut), show(open));
-        Event& push =
-            shut.child("shut door", {0, 0, side * 0.12f})
-                .handle({kDoorwayWidth, kDoorwayHeight, 0.1f}, {0, kDoorwayHeight / 2, 0})
-                .usable("Open door", {inHostOrder(shut.event(runEvent(creak), runEvent(swing)))});
+        Event& push = shut.child("shut door", {0, 0, side * 0.12f})
+                          .handle({kDoorwayWidth, kDoorwayHeight, 0.1f}, {0, kDoorwayHeight / 2, 0})
+                          .usable("Open door", {inHostOrder(shut.event(runEvent(creak), runEvent(swing)))});
         return std::pair<Ref<Event>, Ref<Event>>(swing, push);
     };
     const auto [swingFrom, pushFrom] = opener("from", &DungeonDoorSyncOnConnect::SetOpenFrom, -1);

@@ -74,7 +74,8 @@ void buildCorner(Builder& root) {
         riser
             .shape(pipe({{0, 0, 0}, {0, 2.9f, 0}, {0, 3.3f, -0.4f}, {0, 3.3f, -1.5f}, {0, kHeight, -1.8f}},
                         0.15f),
-                   x < -0.5f ? machineGreen : oxideRed).obstacle({-0.22f, 0, -0.35f}, {0.22f, kHeight, 0.3f})
+                   x < -0.5f ? machineGreen : oxideRed)
+            .obstacle({-0.22f, 0, -0.35f}, {0.22f, kHeight, 0.3f})
             .shape(cylinder(0.22f, 0.3f, 6).at({0, 1.4f, 0}), darkSteel);
         x < 0 ? valve(riser.at({0, 1.4f, -0.15f})) : dial(riser.at({0, 1.4f, -0.2f}), 0.36f);
     }

@@ -18,7 +18,8 @@ Shape lying(const std::vector<Vec2>& profile, float height) {
 /// Its fire door faces -z.
 void boiler(const Spot& spot, float ceiling) {
     constexpr float kAxis = 1.45f, kFront = -1.25f;
-    spot.solid(lying({{0, kFront}, {0.95f, kFront}, {1.1f, -1.05f}, {1.1f, 1.2f}}, kAxis), rustedSteel.tinted(rgb(0x8890a0)))
+    spot.solid(lying({{0, kFront}, {0.95f, kFront}, {1.1f, -1.05f}, {1.1f, 1.2f}}, kAxis),
+               rustedSteel.tinted(rgb(0x8890a0)))
         .solid(standing({1.9f, 0.6f, 2.2f}), concrete)
         .shape(lying({{1.13f, -0.7f}, {1.13f, -0.55f}}, kAxis).row(2, kForward * 1.2f) +
                    lathe({{0.32f, 2.4f}, {0.32f, ceiling}}, 8).at({0, 0, 0.4f}) +
@@ -53,14 +54,16 @@ void workbench(const Spot& spot, int seed) {
     spot.solid(standing({2.6f, 0.9f, 0.8f}, {0, 0, -0.4f}), machineBlue)
         .shape(box({2.7f, 0.08f, 0.9f}).at({0, 0.94f, -0.45f}), wood)
         .shape(patch({0.7f, 0.2f}, {-0.82f, 0.2f, -0.81f}).row(3, kUp * 0.26f).row(3, kRight * 0.82f) +
-                   standing({0.2f, 0.2f, 0.36f}, {1, 0.98f, -0.75f}), steel)
+                   standing({0.2f, 0.2f, 0.36f}, {1, 0.98f, -0.75f}),
+               steel)
         .shape(standing({0.55f, 0.24f, 0.26f}, {-0.6f, 0.98f, -0.35f}), signalRed)
         .shape(patch({2.4f, 1.1f}, {0, 1.8f, -0.02f}), cardboard);
     Random random(seed);
     for (int hook = -3; hook <= 3; ++hook) {
         const float length = random.real(0.3f, 0.75f), x = 0.31f * float(hook);
         spot.shape(patch({0.045f, length}, {x, 2.15f - length / 2, -0.03f}) +
-                       patch({random.real(0.1f, 0.22f), 0.09f}, {x, 2.18f, -0.035f}), rubber);
+                       patch({random.real(0.1f, 0.22f), 0.09f}, {x, 2.18f, -0.035f}),
+                   rubber);
     }
 }
 
@@ -71,7 +74,9 @@ void pressLine(const Spot& spot) {
         .shape(standing({0.9f, 0.06f, kLength + 0.1f}, kUp * 0.8f), rubber)
         .solid(standing({0.4f, 2.5f, 1}, {0.8f, 0, 0}).andMirrored(), machineGreen)
         .shape(bevelledBox({2.2f, 0.9f, 1.3f}, 0.1f).at({0, 2.9f, 0}), safetyYellow)
-        .shape(lathe({{0.22f, 1.8f}, {0.22f, 2.5f}}, 8) + standing({0.6f, 0.08f, 0.5f}, {0, 0.86f, -2.2f}).row(5, kForward * 1.1f), steel)
+        .shape(lathe({{0.22f, 1.8f}, {0.22f, 2.5f}}, 8) +
+                   standing({0.6f, 0.08f, 0.5f}, {0, 0.86f, -2.2f}).row(5, kForward * 1.1f),
+               steel)
         .shape(box({1, 0.3f, 0.8f}).at({0, 1.7f, 0}), hazardStripes);
     dial(spot.at({0, 2.9f, -0.65f}), 0.45f);
     hazardBorder(spot, {2.5f, kLength + 0.6f});
@@ -80,7 +85,8 @@ void pressLine(const Spot& spot) {
 } // namespace
 
 void buildWorkshop(Builder& root) {
-    RoomKit room(root, {.wall = blockwork(rgb(0xb0b4ac)), .dado = rgb(0x9a6230), .height = 4.6f}, {traps, loot});
+    RoomKit room(root, {.wall = blockwork(rgb(0xb0b4ac)), .dado = rgb(0x9a6230), .height = 4.6f},
+                 {traps, loot});
     room.cell({0, 0, 0}, {Backward, Left}, 50);
     room.cell({0, 0, 1}, {Forward, Left, Right}, 50);
     room.shell(RoomKit::rectangle(Vec2(-kInner), {kInner, kCell + kInner}));

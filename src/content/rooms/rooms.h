@@ -45,9 +45,9 @@ inline constexpr Template stairsUp = templateOf<buildStairsUp>("stairs up");
 inline constexpr Template stairsDown = templateOf<buildStairsDown>("stairs down");
 inline constexpr Template shaft = templateOf<buildShaft>("shaft");
 
-inline constexpr Template kRooms[] = {entryHall,   corridor,      corner,   junction,   crossing,
-                                      storeRoom,   controlRoom,   washRoom, canteen,    workshop, boilerRoom,
-                                      turbineHall, apparatusRoom, stairsUp, stairsDown, shaft};
+inline constexpr Template kRooms[] = {entryHall,     corridor, corner,     junction, crossing,   storeRoom,
+                                      controlRoom,   washRoom, canteen,    workshop, boilerRoom, turbineHall,
+                                      apparatusRoom, stairsUp, stairsDown, shaft};
 } // namespace templates
 
 } // namespace content

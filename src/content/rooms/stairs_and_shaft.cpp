@@ -79,6 +79,7 @@ void stairwell(Builder& root, float lower, Color dado) {
     crate(below.at({3.5f, 0, -3.5f}, 5), 1);
     drum(below.at({-1.6f, 0, 1.6f}), machineGreen);
     cagedLamp(below.wall(Forward, 3.1f, kWell).at({0, 3, 0}), kWarmLight, 7.5f);
+    cagedLamp(below.wall(Backward, 2.6f).at({0, 3, 0}), kWarmLight, 6.5f);
     cagedLamp(below.wall(Left, 3.1f).at({0, kRise + 2.3f, 0}), kRedLight, 5);
     fan(above.wall(Forward, -1).at({0, 2.3f, 0}), 0.9f);
     pipeRun(above.wall(Left, 0).at({0, 3.1f, 0}), 2 * kInner);

@@ -4,6 +4,7 @@
 #include "content/kit/wires.h"
 #include "content/rooms/finishes.h"
 #include "engine/render/particle_system.h"
+#include "game/common/explosion_push.h"
 #include "game/common/markers.h"
 #include "game/common/object_actions.h"
 #include "game/common/routing_actions.h"
@@ -179,7 +180,7 @@ void buildMine(Builder& root) {
 }
 
 void buildMineBlast(Builder& root) {
-    constexpr float kDeadlyRadius = 2.4f, kHarmfulRadius = 4.2f, kHarm = 35, kFeltWithin = 22,
+    constexpr float kDeadlyRadius = 2.4f, kHarmfulRadius = 4.2f, kHarm = 35, kPush = 0.8f, kFeltWithin = 22,
                     kPressureTime = 0.1f, kLifetime = 3.5f;
     Builder heart = root.child("heart", {0, 0.5f, 0});
     blastEffects(heart);
@@ -192,7 +193,9 @@ void buildMineBlast(Builder& root) {
         return volume;
     };
     zone(kDeadlyRadius, killPlayer());
-    zone(kHarmfulRadius, damagePlayer(kHarm));
+    const Builder outer = zone(kHarmfulRadius, damagePlayer(kHarm));
+    // Only the host simulates loose items.
+    if (root->runtime().shared<Network>().isServer()) outer.add<ActionExplosionPush>().explosionForce = kPush;
 
     Event& shake = root.event(shakeCamera(0.6f, 0.14f));
     root.event(

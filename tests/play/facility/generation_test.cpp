@@ -126,7 +126,8 @@ TEST(Generation, LeavesNoRandomPointInsideTheFurnitureOnceThePlaceholdersAreGone
     for (const Room* room : site.findAll<Room>()) room->object().descendant("reserved")->setActive(false);
     for (int draw = 0; draw < 500; ++draw) {
         const Vec3 point = site.generator().GetRandomePoint();
-        const auto around = site.shared<Physics>().overlapSphere(point + kUp * 0.5f, 0.01f, {layers::kSolid, Triggers::Ignore});
+        const auto around = site.shared<Physics>().overlapSphere(point + kUp * 0.5f, 0.01f,
+                                                                 {layers::kSolid, Triggers::Ignore});
         ASSERT_TRUE(around.empty()) << around.front()->object().path();
     }
 }
@@ -148,7 +149,8 @@ TEST(RoomCulling, KeepsTheLargestFacilityWithinBudgetAndThePictureAsItIs) {
     std::vector<std::pair<Pose, Bitmap>> views;
     for (const GridPoint* cell : site.findAll<GridPoint>()) {
         const Vec3 aside = flattened(site.random().inUnitSphere());
-        eye.setPose({cell->position() + aside + kUp * 1.8f, euler(0, 90.0f * float(site.random().integer(0, 4)) + 10, 0)});
+        eye.setPose({cell->position() + aside + kUp * 1.8f,
+                     euler(0, 90.0f * float(site.random().integer(0, 4)) + 10, 0)});
         site.frames();
         views.emplace_back(eye.pose(), capture(site));
         const DrawStats stats = site.shared<Graphics>().stats;

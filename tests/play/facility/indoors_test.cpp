@@ -28,9 +28,11 @@ float healthOf(Phone& phone) {
 
 /// Along the navigation mesh, opening the doors on the way.
 void findWayTo(Phone& phone, Vec3 goal, float reach) {
-    const auto corners = phone.crew[0].shared<Navigation>().calculatePath(phone.position() + kDown, goal).corners;
+    const auto corners =
+        phone.crew[0].shared<Navigation>().calculatePath(phone.position() + kDown, goal).corners;
     for (const Vec3& corner : corners) {
-        const auto hit = phone.shared<Physics>().linecast(phone.position(), corner + kUp, {layers::kSolid, Triggers::Ignore});
+        const auto hit = phone.shared<Physics>().linecast(phone.position(), corner + kUp,
+                                                          {layers::kSolid, Triggers::Ignore});
         if (hit && hit->object().get<DungeonDoorTag>()) phone.use("shut door").crew.wait(0.5f);
         phone.walkTo(corner, &corner == &corners.back() ? reach : 0.3f);
     }
@@ -117,12 +119,16 @@ TEST_F(Indoors, ThePlayerCanTakeTheStairsAndDiesInTheShaft) {
     constexpr Vec3 kStairs{0, 40, 0}, kShaft{400, 0, 0};
     spawn(templates::stairsUp, kStairs);
     bram.placeAt(kFacilityOrigin + kStairs);
-    for (const Vec3& bend : {Vec3(0, 0, -3.2f), {-3.2f, 0, -3.2f}, {-3.2f, 0, 3.2f}, {3.2f, 0, 3.2f}, {3.2f, 0, 0}, {}})
+    for (const Vec3& bend :
+         {Vec3(0, 0, -3.2f), {-3.2f, 0, -3.2f}, {-3.2f, 0, 3.2f}, {3.2f, 0, 3.2f}, {3.2f, 0, 0}, {}})
         bram.walkTo(kFacilityOrigin + bend);
-    EXPECT_NEAR(bram.position().y - 1, kFacilityOrigin.y + kStairs.y + GenerationConstants::GRID_HEIGHT, 0.1f);
+    EXPECT_NEAR(bram.position().y - 1, kFacilityOrigin.y + kStairs.y + GenerationConstants::GRID_HEIGHT,
+                0.1f);
 
     spawn(templates::shaft, kShaft);
-    bram.placeAt(kFacilityOrigin + kShaft).lookAt(kFacilityOrigin + kShaft + Vec3(3, -2, 0)).picture("down the shaft");
+    bram.placeAt(kFacilityOrigin + kShaft)
+        .lookAt(kFacilityOrigin + kShaft + Vec3(3, -2, 0))
+        .picture("down the shaft");
     bram.steer({0, 1}, 0.6f);
     crew.waitUntil([&] { return !bram.the<PlayerHealth>().IsAlive(); }, 3, "the end of the fall");
 }
@@ -163,12 +169,14 @@ TEST_F(Indoors, AFireExitWithoutADeadEndRattlesAndMovesNobody) {
 std::map<std::string, bool> layoutOn(Phone& phone) {
     std::map<std::string, bool> layout;
     const auto note = [&](std::string_view what, Vec3 place, bool state) {
-        layout[fmt::format("{} {} {} {}", what, std::lround(place.x), std::lround(place.y), std::lround(place.z))] = state;
+        layout[fmt::format("{} {} {} {}", what, std::lround(place.x), std::lround(place.y),
+                           std::lround(place.z))] = state;
     };
     for (const GridPoint* cell : phone.findAll<GridPoint>())
         for (const RoomPlacementData& opening : cell->RoomPlacements)
             note("wall", opening.DoorBlock->toWorld(kForward * 3.0f), opening.DoorBlock->isActive());
-    for (const Room* room : phone.findAll<Room>()) note("light", room->position(), room->LightCones->isActive());
+    for (const Room* room : phone.findAll<Room>())
+        note("light", room->position(), room->LightCones->isActive());
     for (const DungeonDoorTag* door : phone.findAll<DungeonDoorTag>(Inactive::Include)) {
         note("door", door->position(), door->object().isActive());
         note("leaf", door->object().parent()->descendant("left leaf")->toWorld(kRight), true);
@@ -220,6 +228,7 @@ TEST_F(Indoors, AMineGoesOffOnSteppingOff) {
     enter({-2.8f, 0, -2.6f}, {1, 0, -2});
     const Vec3 place{1, 0, 1};
     spawn(templates::mine, place);
+    const InventoryItem& gauge = crew.spawnItem("Brass gauge", kFacilityOrigin + place - kRight);
     bram.lookAt(kFacilityOrigin + place).picture("mine").walkTo(kFacilityOrigin + place);
     ada.lookAt(kFacilityOrigin + place + kUp);
     crew.wait(2);
@@ -233,6 +242,9 @@ TEST_F(Indoors, AMineGoesOffOnSteppingOff) {
         EXPECT_FALSE(phone->find<MineTrigger>());
         EXPECT_EQ(std::ranges::count(phone->world().roots(), templates::mineBlast.name, &Object::name), 1);
     }
+    crew.wait(1);
+    EXPECT_LT(gauge.position().x, -0.3f);
+    EXPECT_NEAR(gauge.position().y, kFacilityOrigin.y, 0.3f);
 }
 
 TEST_F(Indoors, ATurretHitsInItsConeAndNotThroughAWall) {
@@ -246,7 +258,8 @@ TEST_F(Indoors, ATurretHitsInItsConeAndNotThroughAWall) {
     EXPECT_EQ(healthOf(bram), 100);
 
     wall.destroy();
-    crew.waitUntil([&] { return bram.the<TurretBehavior>().gun->descendant("alarmed")->isActive(); }, 7, "the warning");
+    crew.waitUntil([&] { return bram.the<TurretBehavior>().gun->descendant("alarmed")->isActive(); }, 7,
+                   "the warning");
     crew.wait(1.2f);
     EXPECT_EQ(healthOf(bram), 100);
     crew.waitUntil([&] { return healthOf(bram) < 100; }, 1, "the first volley");

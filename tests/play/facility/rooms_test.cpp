@@ -10,7 +10,8 @@ using namespace rig;
 using namespace content;
 
 TEST(Rooms, StayWithinTheirCellsAndTheirShareOfTheBudget) {
-    constexpr Vec3 kCell{GenerationConstants::GRID_SIZE, GenerationConstants::GRID_HEIGHT, GenerationConstants::GRID_SIZE};
+    constexpr Vec3 kCell{GenerationConstants::GRID_SIZE, GenerationConstants::GRID_HEIGHT,
+                         GenerationConstants::GRID_SIZE};
     for (const Template& recipe : templates::kRooms) {
         SCOPED_TRACE(recipe.name);
         TestRuntime phone;
@@ -25,7 +26,8 @@ TEST(Rooms, StayWithinTheirCellsAndTheirShareOfTheBudget) {
         std::size_t triangles = 0;
         for (const MeshRenderer* renderer : room.object().allInChildren<MeshRenderer>()) {
             triangles += renderer->mesh->indices.size() / 3;
-            EXPECT_TRUE(cells.contains(renderer->worldBounds().min) && cells.contains(renderer->worldBounds().max));
+            EXPECT_TRUE(cells.contains(renderer->worldBounds().min) &&
+                        cells.contains(renderer->worldBounds().max));
         }
         EXPECT_LT(triangles / room.gridPoints.size(), 1600u);
 
