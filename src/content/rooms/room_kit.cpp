@@ -156,10 +156,6 @@ void RoomKit::walls(const Outline& outline, float y, float height) const {
         const Vec3 end{next.x, y, next.y};
         Vec3 start{outline[i].x, y, outline[i].y};
         const Vec3 along = normalized(end - start);
-        // Loot that starts half inside a wall may come out on the far side of it.
-        constexpr float kWallMargin = 0.5f;
-        at(kUp * y).keepClear(glm::min(outline[i], next) - kWallMargin,
-                              glm::max(outline[i], next) + kWallMargin);
 
         std::vector<Vec3> gaps = doorways_;
         std::erase_if(gaps, [&](Vec3 gap) {

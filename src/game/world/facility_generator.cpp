@@ -224,7 +224,7 @@ Vec3 FacilityGenerator::GetRandomePoint() {
 Vec3 FacilityGenerator::randomePositionInRoom(const Room& room) {
     constexpr int kMostTries = 100;
     constexpr float kSpread = GenerationConstants::GRID_SIZE / 2.3f, kRayHeight = 2, kRayLength = 4,
-                    kElbowRoom = 0.05f;
+                    kElbowRoom = 0.5f;
     const auto& physics = shared<Physics>();
     for (int tries = 0; tries < kMostTries; ++tries) {
         const Vec3 cell = random().pick(room.gridPoints)->position();
@@ -232,7 +232,8 @@ Vec3 FacilityGenerator::randomePositionInRoom(const Room& room) {
             cell + Vec3{random().real(-kSpread, kSpread), kRayHeight, random().real(-kSpread, kSpread)};
         const auto hit = physics.raycast({above, kDown}, kRayLength);
         if (!hit || hit->collider->object().getInParents<PlaceHolderTag>()) continue;
-        // A ray that starts within something tall finds the floor under it.
+        // A ray that starts within something tall finds the floor under it, and what is put half into a wall
+        // may come out on its far side.
         if (physics.overlapSphere(above, kElbowRoom, {layers::kSolid, Triggers::Ignore}).empty())
             return hit->point;
     }

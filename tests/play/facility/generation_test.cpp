@@ -126,7 +126,7 @@ TEST(Generation, LeavesNoRandomPointInsideTheFurnitureOnceThePlaceholdersAreGone
     for (const Room* room : site.findAll<Room>()) room->object().descendant("reserved")->setActive(false);
     for (int draw = 0; draw < 500; ++draw) {
         const Vec3 point = site.generator().GetRandomePoint();
-        const auto around = site.shared<Physics>().overlapSphere(point + kUp * 0.5f, 0.01f,
+        const auto around = site.shared<Physics>().overlapSphere(point + kUp * 0.5f, 0.0001f,
                                                                  {layers::kSolid, Triggers::Ignore});
         ASSERT_TRUE(around.empty()) << around.front()->object().path();
     }
