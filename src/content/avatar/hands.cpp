@@ -3,6 +3,7 @@
 #include "content/avatar/equipment.h"
 #include "content/avatar/player.h"
 #include "content/items/item_builder.h"
+#include "game/common/camera_effects.h"
 #include "game/common/object_actions.h"
 #include "game/sync/player_anchors.h"
 
@@ -60,6 +61,22 @@ std::vector<Ref<Object>> addWornPoints(Builder chest, Builder head) {
     return {front, chest.child("worn on back", {0, 0.28f, -0.42f})};
 }
 
+/// The player's own arms and what they hold are drawn over the world, so that they never sink into a wall.
+void addHandsCamera(PlayerParts& player) {
+    auto& eyes = player.camera->require<Camera>();
+    eyes.layers = eyes.layers.without(layers::kItems);
+    auto& overlay = player.camera.child("hands camera").add<Camera>();
+    overlay.layers = {layers::kItems};
+    overlay.clear = Camera::Clear::DepthOnly;
+    overlay.fieldOfView = eyes.fieldOfView;
+    player.camera->require<ChangeCameraAngle>().secondCamera = overlay;
+
+    player.root.extend(player.onLocalCopy, {call([figure = player.figure] {
+        for (const Figure::Arm& arm : {figure.leftArm, figure.rightArm})
+            arm.shoulder->forEachInTree([](Object& part) { part.setLayer(layers::kItems); });
+    })});
+}
+
 } // namespace
 
 void addHands(PlayerParts& player) {
@@ -74,7 +91,10 @@ void addHands(PlayerParts& player) {
     anchors.ItemHolder->add<ItemHoldTag>();
     anchors.ActiveItemsPoints = addWornPoints(chest, player.head);
 
-    Builder sway = player.head.child("hand sway");
+    // What its holder sees at the lower edge of the view would, to others, be held before the face.
+    const Ref<Object> hold = player.head.child("hold height");
+    player.root.extend(player.onOtherCopies, {call([hold] { hold->setLocalPosition({0, -0.14f, 0}); })});
+    Builder sway = player.head.on(*hold).child("hand sway");
     auto& hands = player.root.add<IKHandsTargetsManager>();
     hands.animator = player.body->require<PlayerNetworkAnimatorTrigger>();
     hands.rightHand = right.solver;
@@ -86,6 +106,7 @@ void addHands(PlayerParts& player) {
     hands.holdItemTargetRight = sway.child("hold point", hands.holdTargetStartPosition);
     hands.emotesTargetLeft = player.head.child("emote point", {-0.19f, -0.13f, 0.63f}, {-8, 10, 0});
     addGestures(player.animator, sway, hands.DefaultAnim);
+    addHandsCamera(player);
 }
 
 } // namespace content

@@ -67,10 +67,9 @@ void addGauges(PlayerParts& player, Inventory& inventory) {
     Object& controls = *player.hud.controls;
     inventory.carryWeighText = text(controls, "weight", at(align::topLeft, {266, -22}, {120, 30}), {},
                                     {.alignment = align::left, .shadow = true});
-    inventory.handsFullUI =
-        switchedOff(label(controls, "[HANDS FULL]", at(align::bottom, {0, 106}, {360, 32}),
-                          {.color = theme::danger, .shadow = true})
-                        .object());
+    Object& notice = plateImage(controls, "hands full", at(align::bottom, {0, 108}, {220, 38}), theme::plate, theme::ink.withAlpha(0.85f)).object();
+    label(notice, "[HANDS FULL]", stretch(10, 2, 10, 2), {.color = theme::danger});
+    inventory.handsFullUI = switchedOff(notice);
 
     Object& gauge = group(controls, "battery gauge", at(align::topLeft, {24, -58}, {230, 30})).object();
     image(gauge, "battery sign", at(align::left, {}, Vec2(30)), icons::activate, theme::good);

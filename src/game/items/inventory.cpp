@@ -26,7 +26,8 @@ void Inventory::PickUpItem(InventoryItem& item) {
     target->SetItem(item);
     item.OnDestroyed.connect(*this, [this, &item] { forget(item); });
     changeLayerRecursively(item.object(), layers::kItems);
-    CmdRequestAuthority(item.object(), object());
+    target->pickUpNumber = ++pickUps;
+    CmdRequestAuthority(item.object(), object(), pickUps);
     if (ActiveSlot != target) IKManager->SetUpMeshParent(item);
     reselect(target);
     CarryHeavyItem = item.isHeavy;
@@ -144,9 +145,12 @@ void Inventory::HandsToAnimation() {
 void Inventory::announceItems() {
     if (!ActiveSlot) return;
     if (ElecticItemOnBackground) ActiveSlot->ParentActiveItemMesh(*ElecticItemOnBackground);
-    for (const Ref<InventorySlot>& slot : Slots)
-        if (const Ref<InventoryItem> item = slot->ContainedItem; item && !item->mesh->isActiveSelf())
-            IKManager->CmdChangeHideStatus(item->object(), true, netId());
+    for (const Ref<InventorySlot>& slot : Slots) {
+        const Ref<InventoryItem> item = slot->ContainedItem;
+        if (!item || item->mesh->isActiveSelf()) continue;
+        IKManager->SetUpMeshParent(*item);
+        IKManager->CmdChangeHideStatus(item->object(), true, netId());
+    }
     if (InventoryItem* item = heldItem()) takeInHands(*item);
 }
 

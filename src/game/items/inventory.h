@@ -84,7 +84,7 @@ private:
     bool isBeyondWall(const InventoryItem& item) const;
 
     // On the host.
-    void arbitrate(Connection& sender, Ref<Object> item, Ref<Object> newOwner);
+    void arbitrate(Connection& sender, Ref<Object> item, Ref<Object> newOwner, int pickUpNumber);
     void release(Ref<Object> item, Ref<Object> player, bool setAutorityToMap);
     void relayDrop(Ref<Object> item, Ref<Object> dropper);
     void relayUse(Ref<Object> item, NetId user, bool active);
@@ -92,18 +92,19 @@ private:
     void remindOwner(Ref<Object> realOwner, Ref<Object> item);
 
     // The host's answers to a contested pick-up.
-    void giveBack(Ref<Object> realOwner, Ref<Object> item);
+    void giveBack(Ref<Object> realOwner, Ref<Object> item, int pickUpNumber);
     void takeAgain(Ref<Object> item);
 
     float lastTimePresed = kLongAgo;
+    int pickUps = 0;
 
-    Command<Ref<Object>, Ref<Object>> CmdRequestAuthority{this, Sender::Owner, &Self::arbitrate};
+    Command<Ref<Object>, Ref<Object>, int> CmdRequestAuthority{this, Sender::Owner, &Self::arbitrate};
     Command<Ref<Object>, Ref<Object>, bool> CmdRequestAuthorityRemove{this, Sender::Owner, &Self::release};
     Command<Ref<Object>, Ref<Object>> CmditemOnDropAction{this, Sender::Owner, &Self::relayDrop};
     Command<Ref<Object>, NetId, bool> CmdItemMakeAction{this, Sender::Owner, &Self::relayUse};
     Command<Ref<Object>, Vec3> CmdTpItem{this, Sender::Owner, &Self::teleportItem};
     Command<Ref<Object>, Ref<Object>> CmdResetItem{this, Sender::Owner, &Self::remindOwner};
-    TargetCall<Ref<Object>, Ref<Object>> TargetRemoveItem{this, &Self::giveBack};
+    TargetCall<Ref<Object>, Ref<Object>, int> TargetRemoveItem{this, &Self::giveBack};
     TargetCall<Ref<Object>> TargetResetItemInHands{this, &Self::takeAgain};
 };
 

@@ -6,7 +6,7 @@
 // Who holds what: the host's side of the inventory, and what the players make of its answers.
 namespace game {
 
-void Inventory::arbitrate(Connection& sender, Ref<Object> item, Ref<Object> newOwner) {
+void Inventory::arbitrate(Connection& sender, Ref<Object> item, Ref<Object> newOwner, int pickUpNumber) {
     InventoryItem* wanted = itemOn(item);
     if (!wanted || newOwner != &object()) return;
     auto& parenting = item->require<NetworkParenting>();
@@ -14,7 +14,7 @@ void Inventory::arbitrate(Connection& sender, Ref<Object> item, Ref<Object> newO
         parenting.SetPlayerOwner(*item, object());
         wanted->CmdChangeCarringStatus(true);
     } else if (Object* realOwner = wanted->holder(); realOwner && realOwner != &object()) {
-        TargetRemoveItem(sender, realOwner, item);
+        TargetRemoveItem(sender, realOwner, item, pickUpNumber);
     }
 }
 
@@ -55,10 +55,11 @@ void Inventory::remindOwner(Ref<Object> realOwner, Ref<Object> item) {
     if (connection && itemOn(item)) TargetResetItemInHands(*connection, item);
 }
 
-void Inventory::giveBack(Ref<Object> realOwner, Ref<Object> item) {
+void Inventory::giveBack(Ref<Object> realOwner, Ref<Object> item, int pickUpNumber) {
     InventoryItem* lost = itemOn(item);
     InventorySlot* slot = lost ? slotOf(lost) : nullptr;
-    if (!slot) return;
+    // If it was dropped and taken again meanwhile, the host may well have granted that second request.
+    if (!slot || slot->pickUpNumber != pickUpNumber) return;
     lost->takeMeshBack();
     emptySlot(*slot);
     CmdResetItem(realOwner, item);

@@ -3,6 +3,7 @@
 #include "engine/audio/sound_source.h"
 #include "engine/core/bitmap.h"
 #include "engine/net/networked.h"
+#include "engine/physics/collider.h"
 #include "game/common/carrying.h"
 #include "game/common/event.h"
 

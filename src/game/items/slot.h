@@ -13,6 +13,8 @@ public:
     Ref<InventoryItem> ContainedItem;
     Ref<Image> BackGroundImage;
     Ref<Image> SlotIcon;
+    /// Which of this player's pick-ups filled it.
+    int pickUpNumber = 0;
 
     bool IsEmpty() const { return !ContainedItem; }
     void SetItem(InventoryItem& item);

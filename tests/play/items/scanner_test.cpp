@@ -1,0 +1,59 @@
+#include "game/items/scanner.h"
+#include "play/items/stage.h"
+
+namespace rig {
+namespace {
+
+std::vector<std::string> titles(Phone& phone) {
+    std::vector<std::string> all;
+    for (const ItemsStatUI* label : phone.findAll<ItemsStatUI>()) all.push_back(label->titleTMP->text);
+    return all;
+}
+
+TEST(Scanner, LabelsWhatIsInSightAndAddsUpWhatIsAround) {
+    Crew crew(2);
+    Phone& bram = crew[1];
+    crew[0].placeAt({-1.5f, 0, -5});
+    bram.placeAt({0, 0, -3}).lookAt({0, 0.4f, 1});
+    crew.spawnItem("Brass gauge", {-1.3f, 0, 0});
+    crew.spawnItem("Strongbox", {0.2f, 0, 2});
+    crew.spawnItem("Torch", {1.2f, 0, -0.6f});
+    crew.spawnItem("Tin rocket", {1, 0, -5});  // behind the player
+    crew.spawnItem("Core sample", {0, 3.7f, 2}); // on the roof
+    crew.wait(1);
+
+    bram.tap("scan");
+    crew.wait(0.24f);
+    bram.picture("scan-sweep");
+    crew.wait(0.5f);
+    bram.picture("scan-labels");
+    EXPECT_THAT(titles(bram), testing::ElementsAre("Strongbox", "Brass gauge", "Torch"));
+    EXPECT_TRUE(bram.shows("weight: 32") && bram.shows("value: 84"));
+    EXPECT_EQ(bram.text("total"), "total: 152'");
+
+    bram.tap("scan"); // too early
+    EXPECT_EQ(titles(bram).size(), 3u);
+    EXPECT_TRUE(bram.mine<ScanForItems>().errorScanAudio->isPlaying());
+    crew.wait(2.5f);
+    EXPECT_TRUE(titles(bram).empty());
+    EXPECT_FALSE(bram.shows("total:"));
+}
+
+TEST(Scanner, OnlyTheNearestMarksCountEachWithinItsOwnRange) {
+    Crew crew(1);
+    Phone& ada = crew[0].placeAt({}).lookAt({0, 1.8f, 5});
+    for (int i = 1; i <= 30; ++i) {
+        auto& mark = ada.makeWith<ScanMarkInfoHolder>();
+        mark.object().setPosition({0, 1.8f, 100 + float(i)});
+        mark.Tittle = std::to_string(i);
+        mark.IgnoreRaycast = true;
+        mark.MaxDistance = i == 1 ? 0 : 200;
+    }
+    const auto shown = titles(ada.tap("scan"));
+    ASSERT_EQ(shown.size(), 21u);
+    EXPECT_EQ(shown.front(), "22");
+    EXPECT_EQ(shown.back(), "2");
+}
+
+} // namespace
+} // namespace rig
