@@ -48,7 +48,7 @@ void dressChest(Builder chest) {
 Figure::Arm buildArm(Builder chest, const std::string& side, float sign) {
     Builder shoulder = chest.child(side + " shoulder", {0.29f * sign, 0.43f, 0});
     shoulder.shape(rod({}, kDown * Figure::kUpperArm, 0.082f, 6, 0.068f), kSuit);
-    shoulder.shape(lathe({{0.105f, -0.08f}, {0.095f, 0.03f}, {0, 0.08f}}, 6), kShell);
+    shoulder.child("pad").shape(lathe({{0.105f, -0.08f}, {0.095f, 0.03f}, {0, 0.08f}}, 6), kShell);
 
     Builder elbow = shoulder.child(side + " elbow", kDown * Figure::kUpperArm);
     elbow.shape(lathe({{0.05f, -0.24f}, {0.07f, -0.02f}, {0.05f, 0.04f}, {0, 0.05f}}, 8), kSuit);

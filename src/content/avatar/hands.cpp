@@ -32,8 +32,6 @@ Reach addReach(Builder chest, const Figure::Arm& arm, float side) {
     auto& solver = arm.hand->add<FastIKFabric>();
     solver.Target = target;
     solver.Pole = chest.on(*arm.shoulder).child("elbow pole", {0.1f * side, -Figure::kUpperArm, -0.3f});
-    // The rest of the figure is hidden from its own eyes.
-    arm.shoulder->add<donotChangeLayerTag>();
     return {wrist, target, solver};
 }
 
@@ -72,9 +70,12 @@ void addHandsCamera(PlayerParts& player) {
     player.camera->require<ChangeCameraAngle>().secondCamera = overlay;
 
     player.root.extend(player.onLocalCopy, {call([figure = player.figure] {
-        for (const Figure::Arm& arm : {figure.leftArm, figure.rightArm})
-            arm.shoulder->forEachInTree([](Object& part) { part.setLayer(layers::kItems); });
-    })});
+                           for (const Figure::Arm& arm : {figure.leftArm, figure.rightArm}) {
+                               // Not the shoulder's pad, which would fill the view of whoever looks down.
+                               arm.shoulder->setLayer(layers::kItems);
+                               changeLayerRecursively(*arm.elbow, layers::kItems);
+                           }
+                       })});
 }
 
 } // namespace

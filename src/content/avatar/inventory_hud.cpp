@@ -67,7 +67,9 @@ void addGauges(PlayerParts& player, Inventory& inventory) {
     Object& controls = *player.hud.controls;
     inventory.carryWeighText = text(controls, "weight", at(align::topLeft, {266, -22}, {120, 30}), {},
                                     {.alignment = align::left, .shadow = true});
-    Object& notice = plateImage(controls, "hands full", at(align::bottom, {0, 108}, {220, 38}), theme::plate, theme::ink.withAlpha(0.85f)).object();
+    Object& notice = plateImage(controls, "hands full", at(align::bottom, {0, 108}, {220, 38}), theme::plate,
+                                theme::ink.withAlpha(0.85f))
+                         .object();
     label(notice, "[HANDS FULL]", stretch(10, 2, 10, 2), {.color = theme::danger});
     inventory.handsFullUI = switchedOff(notice);
 
@@ -85,7 +87,7 @@ void addInventory(PlayerParts& player) {
     inventory.IKManager = player.root->require<IKHandsTargetsManager>();
     inventory.playerMovement = player.body->require<FP_Controller>();
     inventory.selected = theme::amber;
-    inventory.deselected = theme::dimAmber.withAlpha(0.45f);
+    inventory.deselected = theme::dimAmber.withAlpha(0.3f);
     for (int index = 0; index < kSlotCount; ++index) addSlot(player, inventory, index);
     addButtons(*player.hud.controls, inventory);
     addGauges(player, inventory);

@@ -36,7 +36,7 @@ void BatterySlider::onStep() {
 }
 
 ElectricItem* BatterySlider::batteryOf(const Ref<Object>& item) const {
-    const InventoryItem* found = itemAtDisposalOf(*this, item);
+    const InventoryItem* found = itemHeldBy(*this, item);
     return found ? found->electricItem.get() : nullptr;
 }
 

@@ -5,6 +5,7 @@
 #include "game/player/controller.h"
 #include "game/player/touch_controls.h"
 #include "game/sync/local_player.h"
+#include "game/sync/player_anchors.h"
 
 namespace game {
 
@@ -47,6 +48,7 @@ Routine EmotesPlayer::play() {
     if (standUpOnPlay && input->Crouch()) {
         input->mobileInputs.crouchButton->Press();
         controller->onDisable();
+        controller->identity().object().require<InfoItemHolder>().currentHeight = controller->standHeight;
     }
     const Vec3 start = controller->position();
     co_await seconds(kSettleTime);

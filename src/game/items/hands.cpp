@@ -111,7 +111,7 @@ void IKHandsTargetsManager::changeItem(Item item) {
 }
 
 void IKHandsTargetsManager::setUpMeshInHands(Item item, Ref<Object> newParent, int index) {
-    if (!item || !item->mesh || !newParent) return;
+    if (!mayMove(item) || !newParent) return;
     const auto* anchors = newParent->get<InfoItemHolder>();
     if (!anchors) {
         attach(*item->mesh, *newParent);
@@ -129,7 +129,7 @@ void IKHandsTargetsManager::setUpMeshInHands(Item item, Ref<Object> newParent, i
 }
 
 void IKHandsTargetsManager::setUpMeshParent(Item item) {
-    if (item && item->mesh) attach(*item->mesh, *object().require<InfoItemHolder>().ItemHolder);
+    if (mayMove(item)) attach(*item->mesh, *object().require<InfoItemHolder>().ItemHolder);
 }
 
 void IKHandsTargetsManager::moveLeft(Ref<Object> target) {
@@ -160,7 +160,7 @@ Routine IKHandsTargetsManager::lerpToTarget(Ref<FastIKFabric> solver, Ref<Object
 }
 
 void IKHandsTargetsManager::relayHideStatus(Ref<Object> item, bool newValue, NetId ignoreId) {
-    if (InventoryItem* found = itemAtDisposalOf(*this, item)) found->RpcHideItem(newValue, ignoreId);
+    if (InventoryItem* found = itemHeldBy(*this, item)) found->RpcHideItem(newValue, ignoreId);
 }
 
 void IKHandsTargetsManager::relayMesh(Item item, Ref<Object> parent, int index, bool isOwnerImportant) {

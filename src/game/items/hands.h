@@ -71,10 +71,12 @@ private:
     void moveRight(Ref<Object> target, bool smoothRotate);
     Routine lerpToTarget(Ref<FastIKFabric> solver, Ref<Object> smooth, Ref<Object> target, bool smoothRotate);
 
-    bool holds(const Item& item) const { return item && item->holder() == &identity().object(); }
+    bool mayMove(const Item& item) const {
+        return item && item->mesh && (isLocalPlayer() || !item->isInLocalSlot());
+    }
+    bool holds(const Item& item) const { return item && itemHeldBy(*this, item->object()); }
     void relayHideStatus(Ref<Object> item, bool newValue, NetId ignoreId);
     void relayMesh(Item item, Ref<Object> parent, int index, bool isOwnerImportant);
-    /// Whoever lost a contested item sends its commands before they know.
     template <auto call>
     void relayIfHeld(Item item) {
         if (holds(item)) (this->*call)(item);

@@ -38,6 +38,7 @@ public:
 
     /// What the selected slot holds, or null.
     InventoryItem* heldItem() const { return ActiveSlot ? ActiveSlot->ContainedItem.get() : nullptr; }
+    InventorySlot* slotOf(const InventoryItem* item) const;
     InventorySlot* FindFirstEmptySlot() const { return slotOf(nullptr); }
     bool carriesHeavyItem() const override { return CarryHeavyItem; }
     bool canClimb() const override;
@@ -72,7 +73,6 @@ private:
     void onDisable() override;
 
     bool canAct() const { return isLocalPlayer() && network().isClient(); }
-    InventorySlot* slotOf(const InventoryItem* item) const;
     void reselect(Ref<InventorySlot> slot);
     void leaveActiveSlot();
     void showButtonsFor(const InventoryItem& item);
@@ -92,7 +92,7 @@ private:
     void remindOwner(Ref<Object> realOwner, Ref<Object> item);
 
     // The host's answers to a contested pick-up.
-    void giveBack(Ref<Object> realOwner, Ref<Object> item, int pickUpNumber);
+    void giveBack(Ref<Object> realOwner, Ref<Object> item, int pickUpNumber, bool isOn);
     void takeAgain(Ref<Object> item);
 
     float lastTimePresed = kLongAgo;
@@ -104,7 +104,7 @@ private:
     Command<Ref<Object>, NetId, bool> CmdItemMakeAction{this, Sender::Owner, &Self::relayUse};
     Command<Ref<Object>, Vec3> CmdTpItem{this, Sender::Owner, &Self::teleportItem};
     Command<Ref<Object>, Ref<Object>> CmdResetItem{this, Sender::Owner, &Self::remindOwner};
-    TargetCall<Ref<Object>, Ref<Object>, int> TargetRemoveItem{this, &Self::giveBack};
+    TargetCall<Ref<Object>, Ref<Object>, int, bool> TargetRemoveItem{this, &Self::giveBack};
     TargetCall<Ref<Object>> TargetResetItemInHands{this, &Self::takeAgain};
 };
 

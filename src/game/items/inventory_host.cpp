@@ -14,7 +14,7 @@ void Inventory::arbitrate(Connection& sender, Ref<Object> item, Ref<Object> newO
         parenting.SetPlayerOwner(*item, object());
         wanted->CmdChangeCarringStatus(true);
     } else if (Object* realOwner = wanted->holder(); realOwner && realOwner != &object()) {
-        TargetRemoveItem(sender, realOwner, item, pickUpNumber);
+        TargetRemoveItem(sender, realOwner, item, pickUpNumber, wanted->isActive);
     }
 }
 
@@ -39,7 +39,7 @@ void Inventory::relayDrop(Ref<Object> item, Ref<Object> dropper) {
 }
 
 void Inventory::relayUse(Ref<Object> item, NetId user, bool active) {
-    InventoryItem* used = itemAtDisposalOf(*this, item);
+    InventoryItem* used = itemHeldBy(*this, item);
     if (!used || user != netId()) return;
     used->isActive = active;
     used->ClientRpcMakeAction(user, active);
@@ -55,11 +55,14 @@ void Inventory::remindOwner(Ref<Object> realOwner, Ref<Object> item) {
     if (connection && itemOn(item)) TargetResetItemInHands(*connection, item);
 }
 
-void Inventory::giveBack(Ref<Object> realOwner, Ref<Object> item, int pickUpNumber) {
+void Inventory::giveBack(Ref<Object> realOwner, Ref<Object> item, int pickUpNumber, bool isOn) {
     InventoryItem* lost = itemOn(item);
     InventorySlot* slot = lost ? slotOf(lost) : nullptr;
     // If it was dropped and taken again meanwhile, the host may well have granted that second request.
-    if (!slot || slot->pickUpNumber != pickUpNumber) return;
+    if (!lost || (slot && slot->pickUpNumber != pickUpNumber)) return;
+    if (lost->LocalIsActive != isOn) lost->LocalMakeAction(lost->LocalIsActive);
+    lost->isActive = isOn;
+    if (!slot) return;
     lost->takeMeshBack();
     emptySlot(*slot);
     CmdResetItem(realOwner, item);

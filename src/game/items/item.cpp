@@ -1,8 +1,11 @@
 #include "game/items/item.h"
 
 #include "engine/physics/rigid_body.h"
+#include "game/common/layers.h"
 #include "game/common/noise.h"
+#include "game/items/inventory.h"
 #include "game/items/registry.h"
+#include "game/sync/local_player.h"
 #include "game/sync/network_parenting.h"
 #include "game/sync/player_anchors.h"
 
@@ -19,6 +22,11 @@ Vec3 InventoryItem::restingOffset() const {
 
 Object* InventoryItem::holder() const {
     return object().require<NetworkParenting>().PlayerOwner.get().get();
+}
+
+bool InventoryItem::isInLocalSlot() const {
+    const auto* inventory = ofLocalPlayer<Inventory>(runtime());
+    return inventory && inventory->slotOf(this);
 }
 
 void InventoryItem::LocalMakeAction(bool& active) {
@@ -51,6 +59,8 @@ void InventoryItem::removeBody() {
 
 void InventoryItem::onStartClient() {
     if (auto* body = object().get<RigidBody>(); body && !isServer()) body->setKinematic(true);
+    if (const auto* inventory = ofLocalPlayer<Inventory>(runtime()); inventory && inventory->LimitedPickUp)
+        changeLayerRecursively(object(), layers::kNotActiveItems);
     // Not asked of the host: its answer could come after a drop, and leave the item carried by nobody.
     // The frame lets listeners subscribe.
     if (carrying)
@@ -79,9 +89,9 @@ void InventoryItem::onDestroy() {
     OnDestroyed();
 }
 
-bool InventoryItem::isLocal(NetId player) const {
+bool InventoryItem::isNews(NetId actor) const {
     const Identity* local = network().localPlayer();
-    return local && local->id() == player;
+    return !local || (local->id() != actor && !isInLocalSlot());
 }
 
 void InventoryItem::relayCarrying(bool newValue) {
@@ -102,23 +112,28 @@ void InventoryItem::applyCarrying(bool newValue) {
 }
 
 void InventoryItem::hideUnlessDone(bool state, NetId ignoreNetId) {
-    if (mesh && !isLocal(ignoreNetId)) mesh->setActive(!state);
+    if (mesh && isNews(ignoreNetId)) mesh->setActive(!state);
 }
 
 void InventoryItem::useUnlessDone(NetId ignoreNetId, bool active) {
-    if (isLocal(ignoreNetId)) return;
+    if (!isNews(ignoreNetId)) return;
     if (isSwitch()) LocalIsActive = !active;
     LocalMakeAction(LocalIsActive);
     isActive = LocalIsActive;
 }
 
 void InventoryItem::dropUnlessDone(NetId ignoreNetId) {
-    if (!isLocal(ignoreNetId)) LocalDrop();
+    if (isNews(ignoreNetId)) LocalDrop();
 }
 
 InventoryItem* itemOn(const Ref<Object>& object) {
     auto* item = object ? object->get<InventoryItem>() : nullptr;
     return item && item->netId() ? item : nullptr;
+}
+
+InventoryItem* itemHeldBy(const Networked& playerPart, const Ref<Object>& object) {
+    InventoryItem* item = itemAtDisposalOf(playerPart, object);
+    return item && item->holder() ? item : nullptr;
 }
 
 InventoryItem* itemAtDisposalOf(const Networked& playerPart, const Ref<Object>& object) {

@@ -97,6 +97,9 @@ public:
     Vec3 restingOffset() const;
     /// The player object that the host has granted it to, or null.
     Object* holder() const;
+    /// The local player has taken it, whatever the host will say. Until they have lost it, what other
+    /// players are reported to do with it is out of date.
+    bool isInLocalSlot() const;
 
     /// One use on this phone alone; a switch flips `active`.
     void LocalMakeAction(bool& active);
@@ -121,7 +124,7 @@ private:
     void onDestroy() override;
 
     bool isSwitch() const { return ItemOn && ItemOff; }
-    bool isLocal(NetId player) const;
+    bool isNews(NetId actor) const;
     void relayCarrying(bool newValue);
     void applyCarrying(bool newValue);
     void hideUnlessDone(bool state, NetId ignoreNetId);
@@ -135,7 +138,9 @@ private:
 
 /// The item on an object that came over the wire; null when that is gone or is no item.
 InventoryItem* itemOn(const Ref<Object>& object);
-/// Like `itemOn`, for the host to check a player's command: null too when somebody else holds the item.
+/// For the host to check a player's command, since whoever lost a contested item sends some before they know.
+InventoryItem* itemHeldBy(const Networked& playerPart, const Ref<Object>& object);
+/// The same for what follows a drop: nobody need hold the item.
 InventoryItem* itemAtDisposalOf(const Networked& playerPart, const Ref<Object>& object);
 
 /// The clatter of an item. Collisions happen on the host, which passes them on.

@@ -41,7 +41,7 @@ Inventory& InventorySlot::inventory() const {
 }
 
 void InventorySlot::relayHiding(Ref<Object> item, bool state, NetId player) {
-    InventoryItem* found = itemAtDisposalOf(*this, item);
+    InventoryItem* found = itemHeldBy(*this, item);
     if (found && player == netId()) found->RpcHideItem(state, player);
 }
 

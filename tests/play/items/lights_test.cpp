@@ -93,7 +93,8 @@ TEST(Lights, ALateJoinerSeesHeldHiddenAndWornItems) {
 
     // There is one battery bar: the torch takes it from the lamp.
     bram.select(1);
-    for (Phone* phone : crew.phones()) EXPECT_FALSE(phone->copyOf(lamp).mesh->isActive() || phone->copyOf(lamp).LocalIsActive);
+    for (Phone* phone : crew.phones())
+        EXPECT_FALSE(phone->copyOf(lamp).mesh->isActive() || phone->copyOf(lamp).LocalIsActive);
     EXPECT_EQ(charge(bram), 1);
     EXPECT_LT(charge(bram.select(2)), 1);
 }

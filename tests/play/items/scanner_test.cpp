@@ -18,7 +18,7 @@ TEST(Scanner, LabelsWhatIsInSightAndAddsUpWhatIsAround) {
     crew.spawnItem("Brass gauge", {-1.3f, 0, 0});
     crew.spawnItem("Strongbox", {0.2f, 0, 2});
     crew.spawnItem("Torch", {1.2f, 0, -0.6f});
-    crew.spawnItem("Tin rocket", {1, 0, -5});  // behind the player
+    crew.spawnItem("Tin rocket", {1, 0, -5});    // behind the player
     crew.spawnItem("Core sample", {0, 3.7f, 2}); // on the roof
     crew.wait(1);
 
