@@ -14,6 +14,9 @@ constexpr float kBetweenTaps = 0.2f;
 Phone& Phone::pickUp(std::string_view itemName) {
     walkTo(nearestLooseItem(itemName).position(), 1.5f);
     const Ref wanted = nearestLooseItem(itemName);
+    // Nobody can look straight down at their own feet.
+    if (length(flattened(wanted->position() - position())) < 0.45f)
+        lookAt(wanted->position()).steer({0, -1}, 0.2f);
     use(wanted->object());
     if (heldItem() != wanted.get())
         throw std::runtime_error(fmt::format("{} could not pick up \"{}\"", nickname, itemName));

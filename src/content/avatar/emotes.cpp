@@ -45,6 +45,8 @@ void addPointingFinger(PlayerParts& player) {
     Builder finger = player.root.on(*player.figure.leftArm.hand).child("pointing finger").hidden();
     finger.shape(rod({0, -0.04f, 0.03f}, {0, -0.17f, 0.035f}, 0.018f, 5, 0.014f),
                  materials::fabric(rgb(0x2b3338)));
+    player.root.extend(player.onLocalCopy,
+                       {call([own = Ref<Object>(finger)] { own->setLayer(layers::kItems); })});
     player.animator.addState("stop pointing", Clip(), kFingerLayer).onTrigger("stop pointing", 0);
     player.animator.addState("point", Clip().activity(finger, {{0, true}}), kFingerLayer)
         .onTrigger("point", 0);

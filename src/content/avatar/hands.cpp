@@ -19,7 +19,8 @@ struct Reach {
     FastIKFabric& solver;
 };
 
-Reach addReach(Builder chest, const Figure::Arm& arm, float side) {
+Reach addReach(PlayerParts& player, const Figure::Arm& arm, float side) {
+    Builder chest = player.root.on(*player.figure.chest);
     Builder wrist = chest.on(*arm.hand).child("wrist", {}, {90, 0, 0});
     Builder target = chest.child("animated hand");
     target->setPose(wrist->pose());
@@ -32,6 +33,12 @@ Reach addReach(Builder chest, const Figure::Arm& arm, float side) {
     auto& solver = arm.hand->add<FastIKFabric>();
     solver.Target = target;
     solver.Pole = chest.on(*arm.shoulder).child("elbow pole", {0.1f * side, -Figure::kUpperArm, -0.3f});
+
+    auto& view = player.localOnly.add<OwnArmView>();
+    view.solver = solver;
+    view.animationTarget = target;
+    // Not the shoulder's pad, which would fill the view of whoever looks down.
+    view.parts = {arm.shoulder, arm.elbow, arm.hand};
     return {wrist, target, solver};
 }
 
@@ -68,22 +75,14 @@ void addHandsCamera(PlayerParts& player) {
     overlay.clear = Camera::Clear::DepthOnly;
     overlay.fieldOfView = eyes.fieldOfView;
     player.camera->require<ChangeCameraAngle>().secondCamera = overlay;
-
-    player.root.extend(player.onLocalCopy, {call([figure = player.figure] {
-                           for (const Figure::Arm& arm : {figure.leftArm, figure.rightArm}) {
-                               // Not the shoulder's pad, which would fill the view of whoever looks down.
-                               arm.shoulder->setLayer(layers::kItems);
-                               changeLayerRecursively(*arm.elbow, layers::kItems);
-                           }
-                       })});
 }
 
 } // namespace
 
 void addHands(PlayerParts& player) {
     Builder chest = player.root.on(*player.figure.chest);
-    const Reach right = addReach(chest, player.figure.rightArm, 1);
-    const Reach left = addReach(chest, player.figure.leftArm, -1);
+    const Reach right = addReach(player, player.figure.rightArm, 1);
+    const Reach left = addReach(player, player.figure.leftArm, -1);
     // The right hand first: the left one reaches for what that holds.
     chest.add<IKResolver>().Iks = {right.solver, left.solver};
 

@@ -168,6 +168,13 @@ void IKHandsTargetsManager::relayMesh(Item item, Ref<Object> parent, int index, 
         RpcSetUpMeshInHands(item, parent, index);
 }
 
+void OwnArmView::onLateFrame() {
+    constexpr float kRaisedBelowShoulder = 0.2f;
+    const bool shows = solver->Target != animationTarget ||
+                       solver->position().y > parts.front()->position().y - kRaisedBelowShoulder;
+    for (const Ref<Object>& part : parts) part->setLayer(shows ? layers::kItems : layers::kOwnBody);
+}
+
 void ActionIkSetHands::StartAction() {
     auto* ik = ofLocalPlayer<IKHandsTargetsManager>(runtime());
     if (!ik) return;

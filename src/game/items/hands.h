@@ -116,6 +116,19 @@ private:
     Command<> CmdSyncHandsTargets{this, Sender::Owner, &Self::RpcUpdateTargets};
 };
 
+/// Shows the local player one of their own arms while it reaches for something or is raised. One that just
+/// hangs would cover the floor at their feet.
+class OwnArmView : public Component {
+public:
+    Ref<FastIKFabric> solver;
+    Ref<Object> animationTarget;
+    /// The shoulder first.
+    std::vector<Ref<Object>> parts;
+
+private:
+    void onLateFrame() override;
+};
+
 /// Moves the local player's hands.
 class ActionIkSetHands : public PlainAction {
 public:
