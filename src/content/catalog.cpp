@@ -4,6 +4,7 @@
 #include "content/items/item_list.h"
 #include "content/moons/moons.h"
 #include "content/rooms/facility.h"
+#include "content/rooms/room_light.h"
 #include "content/screens/menu.h"
 #include "content/ship/ship.h"
 #include "content/ship/space.h"
@@ -29,6 +30,7 @@ void defineScenes(Scenes& all) {
     for (int index = scenes::kFirstMoon;
          const Template& moon : {moons::experimentation, moons::assurance, moons::march})
         all.define(index++, moon);
+    all.define(scenes::kTemplateRooms, kTemplateRooms);
 }
 
 void allowSpawning(Network& network) {

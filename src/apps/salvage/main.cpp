@@ -4,6 +4,7 @@
 #include "engine/net/udp_sockets.h"
 #include "engine/platform/main_loop.h"
 #include "engine/platform/window.h"
+#include "engine/render/baked_light_store.h"
 
 #include <CLI/CLI.hpp>
 
@@ -62,7 +63,7 @@ void describe(CLI::App& app, Arguments& arguments) {
                      "Where to look for local games");
 }
 
-void play(const Arguments& arguments) {
+int play(const Arguments& arguments) {
     Window window(arguments.window);
     const auto speakers = Speakers::open();
     UdpSockets sockets;
@@ -82,7 +83,10 @@ void play(const Arguments& arguments) {
         [&](int) { runtime.log().info("scene: {}", runtime.scenes().activeName()); });
 
     content::installGame(runtime);
+    auto& bakedLight = runtime.shared<BakedLightStore>();
+    bakedLight.checkFiles();
     runUntilQuit(runtime, window);
+    return bakedLight.hasFailed() ? EXIT_FAILURE : EXIT_SUCCESS;
 }
 
 } // namespace
@@ -93,7 +97,7 @@ int main(int argc, char** argv) {
     describe(app, arguments);
     try {
         app.parse(argc, argv);
-        play(arguments);
+        return play(arguments);
     } catch (const CLI::ParseError& error) {
         return app.exit(error);
     } catch (const std::exception& failure) {

@@ -3,6 +3,7 @@
 #include "content/avatar/equipment.h"
 #include "content/avatar/gaits.h"
 #include "content/crew/crew.h"
+#include "content/kit/lighting.h"
 #include "content/kit/sounds.h"
 #include "content/kit/wires.h"
 #include "engine/audio/mixer.h"
@@ -94,6 +95,13 @@ Builder addEyes(Builder body, Builder head) {
     return camera;
 }
 
+/// Just enough to make out what is within reach in the dark. Other players' copies lose it with the camera.
+Builder addGlow(Builder camera) {
+    Light& glow = camera.lamp({0, 0.1f, 0}, rgb(0xa8b8d8), 5, 0.24f);
+    glow.baked = false;
+    return camera.on(glow.object());
+}
+
 Builder addNameLabel(Builder body) {
     Builder label = body.child("name label", {0, 1.16f, 0});
     auto& text = label.add<WorldText>();
@@ -162,6 +170,7 @@ void buildPlayer(Builder& root) {
     anchors.NickName = label;
     anchors.ArmatureHead = player.figure.head;
 
+    lightPlayer(body, addGlow(player.camera));
     tellCopiesApart(player, label);
     buildHud(player);
     addHands(player);

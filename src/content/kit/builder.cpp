@@ -20,7 +20,7 @@ Builder Builder::child(std::string name, Vec3 position, Vec3 angles) const {
 }
 
 void Builder::whenFinished(std::function<void()> call) const {
-    workshop_->finished.connect(std::move(call));
+    workshop_->afterwards(std::move(call));
 }
 
 Builder Builder::onLayer(Layer layer) const {

@@ -44,7 +44,8 @@ public:
 
     /// It starts on this object's layer.
     Builder child(std::string name, Vec3 position = {}, Vec3 angles = {}) const;
-    /// Called when the whole build has ended and its meshes are made. It can add no more shapes.
+    /// Called when the whole build has ended and its meshes are made. It may ask for more calls, but
+    /// can add no shapes.
     void whenFinished(std::function<void()> call) const;
     /// A builder for another object of the same build.
     Builder on(Object& other) const { return {other, *workshop_}; }

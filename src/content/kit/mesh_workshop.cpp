@@ -84,7 +84,8 @@ void MeshWorkshop::finish() {
             job.object->add<MeshCollider>(std::move(mesh));
         }
     }
-    finished();
+    while (!lastCalls_.empty())
+        for (const auto& call : std::exchange(lastCalls_, {})) call();
 }
 
 Shape& MeshWorkshop::Job::shapeFor(const Material& material) {

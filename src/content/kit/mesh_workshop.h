@@ -11,9 +11,8 @@ class MeshWorkshop {
 public:
     void draw(MeshRenderer& renderer, const Shape& shape, const Material& material, Color tint);
     void block(Object& object, const Shape& shape);
+    void afterwards(std::function<void()> call) { lastCalls_.push_back(std::move(call)); }
     void finish();
-
-    Signal<> finished;
 
 private:
     struct Job {
@@ -29,6 +28,7 @@ private:
     Job& jobFor(Object& object, MeshRenderer* renderer);
 
     std::vector<Job> jobs_;
+    std::vector<std::function<void()>> lastCalls_;
 };
 
 /// One section for each shape. The vertices of a face follow each other and are not shared with other faces.

@@ -1,6 +1,7 @@
 #include "content/moons/destination.h"
 
 #include "content/crew/crew.h"
+#include "content/kit/baking.h"
 #include "content/kit/synth.h"
 #include "content/kit/wires.h"
 #include "content/ship/hull.h"
@@ -98,6 +99,15 @@ void addThrust(const Destination& place) {
     }
 }
 
+/// The ship is no part of the scene, so an unseen box casts its shadow.
+void addShipShadow(Builder land) {
+    constexpr Vec3 kCorner{hull::kHalfWidth, 0, hull::kHalfLength};
+    bakeAs(land.child("ship's shadow", kDown * hull::kGround), BakeRole::ShadowCaster)
+        .shape(slab(-kCorner, kCorner + kUp * hull::kRoof), materials::steel)
+        .renderer()
+        .setEnabled(false);
+}
+
 Builder addCutScene(Builder scene) {
     constexpr Vec3 kEye{15, 4, -17};
     const Builder shot = scene.child("take-off camera", kEye).hidden();
@@ -167,13 +177,17 @@ void buildDestination(Builder scene, const Bounds& area, const std::function<voi
     sun.kind = Light::Kind::Directional;
     sun.baked = true;
 
+    const Builder land = map.child("land", kUp * hull::kGround);
+    addShipShadow(land);
+
     Destination place{.scene = scene,
                       .map = map,
-                      .land = map.child("land", kUp * hull::kGround),
+                      .land = land,
                       .rules = rules,
                       .whileMoving = rules.child("while moving").hidden(),
                       .environment = environment,
                       .sun = sun,
+                      .daylight = lightOutdoors(scene, land, area, environment, sun),
                       .landed = rules.event(),
                       .takingOff = rules.event(),
                       .sendHome = rules.event()};

@@ -5,6 +5,9 @@
 namespace engine {
 class Environment;
 }
+namespace game {
+class DynamicLightmap;
+}
 
 namespace content {
 
@@ -22,6 +25,8 @@ struct Destination {
     Builder whileMoving;
     Environment& environment;
     Light& sun;
+    /// The land is baked with all that stands on it. It stays day until this is given a clock.
+    DynamicLightmap& daylight;
 
     /// These two run on every peer; on a late joiner only the one that ran last.
     Event& landed;

@@ -1,8 +1,12 @@
 #include "content/moons/moon.h"
 
+#include "content/kit/baking.h"
 #include "content/kit/wires.h"
 #include "game/common/constants.h"
+#include "game/lighting/day_tint.h"
+#include "game/lighting/zones.h"
 #include "game/player/interaction.h"
+#include "game/world/day_cycle.h"
 #include "game/world/map_following.h"
 
 namespace content {
@@ -48,6 +52,24 @@ void addThresholds(const Moon& moon) {
     onEntering(underground, {followMap(false)});
 }
 
+void addDusk(const Moon& moon) {
+    DynamicLightmap& daylight = moon.destination.daylight;
+    daylight.dayCycle = moon.clock.cycle;
+
+    auto& shadows = daylight.object().add<ShadowLightProbeData>();
+    shadows.dayCycle = moon.clock.cycle;
+    shadows.lightmapModificatorInfo = daylight.colorsInfo;
+    shadows.brightness = 0.35f;
+
+    // The strip of ground beside the hall that the sun never reaches.
+    constexpr float kHeight = 3, kWidth = 5;
+    const Builder shade = moon.works.body.child("shade");
+    const Vec3 away = inverse(shade->rotation()) * flattened(moon.destination.sun.object().forward());
+    const Vec3 corner = Vec3{-Works::kHall.x / 2, 0, 0} + normalized(away) * kWidth;
+    addZoneVolumes(shade, {{corner, corner + Vec3{Works::kHall.x, kHeight, Works::kHall.z}}});
+    shade.add<ShadowLightProbreTrigger>().ShadowLightProbeData = shadows;
+}
+
 } // namespace
 
 void buildMoon(Builder scene, MoonPlan plan) {
@@ -62,6 +84,7 @@ void buildMoon(Builder scene, MoonPlan plan) {
 
         addAmbience(moon, plan.ambience);
         addThresholds(moon);
+        addDusk(moon);
         addFacility(scene, destination.environment, plan.facility, {works.entrance, moon.fireExits});
     });
 }

@@ -1,5 +1,6 @@
 #include "content/rooms/doors.h"
 
+#include "content/kit/lighting.h"
 #include "content/kit/synth.h"
 #include "content/kit/wires.h"
 #include "content/rooms/props.h"
@@ -142,6 +143,7 @@ void buildDoor(Builder& root) {
     Builder right = frame.child("right leaf", {kDoorwayWidth / 2, 0, 0}, {0, 180, 0});
     swingingLeaf(left, machineGreen);
     swingingLeaf(right, machineGreen);
+    lightDoor(frame, {0, 1.5f, 1}, {0, 1.5f, -1});
 
     // Whatever is below one of these two works only in that state.
     Builder shut = frame.child("shut"), open = frame.child("open").hidden();

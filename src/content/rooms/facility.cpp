@@ -1,10 +1,13 @@
 #include "content/rooms/facility.h"
 
+#include "content/kit/baking.h"
 #include "content/rooms/ambience.h"
 #include "content/rooms/doors.h"
 #include "content/rooms/room_kit.h"
+#include "content/rooms/room_light.h"
 #include "content/rooms/rooms.h"
 #include "content/rooms/traps.h"
+#include "game/lighting/template_rooms.h"
 #include "game/world/room_culling.h"
 
 namespace content {
@@ -65,7 +68,9 @@ FacilityGenerator& addFacility(Builder scene, Environment& environment, const Fa
 
     Builder entry = scene.child(std::string(templates::entryHall.name), kFacilityOrigin);
     buildEntryHall(entry);
-    addMainDoors(doors.mainEntrance, entry.child("main door", {0, 0, -kInner}, {0, 180, 0}));
+    addMainDoors(doors.mainEntrance,
+                 bakeAs(entry.child("main door", {0, 0, -kInner}, {0, 180, 0}), BakeRole::LeftAlone));
+    scene.child("template room loader").add<AdditiveSceneLoader>().sceneName = kTemplateRooms.name;
 
     Builder facility = scene.child("facility", kFacilityOrigin);
     facility.add<Identity>();

@@ -1,6 +1,7 @@
 #include "content/rooms/room_kit.h"
 
 #include "content/kit/fixtures.h"
+#include "content/rooms/room_light.h"
 #include "game/common/markers.h"
 
 #include <algorithm>
@@ -83,6 +84,7 @@ RoomKit::RoomKit(Builder root, const Decor& decor, std::vector<SpawnPermission> 
     room.LightCones = lit_;
     floors_.add<DungeonFlorTag>();
     reserved_.add<PlaceHolderTag>();
+    lightRoom(root, room);
 }
 
 void RoomKit::cell(Vec3 index, const std::vector<SpawnDirection>& openings, int chanceOfDoor) {

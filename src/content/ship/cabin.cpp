@@ -1,4 +1,5 @@
 #include "content/ship/hull.h"
+#include "content/ship/lights.h"
 
 namespace content {
 using namespace hull;
@@ -118,14 +119,6 @@ void addWorkbench(Builder cabin) {
                 safetyYellow);
 }
 
-void addLamps(Builder cabin) {
-    for (const float z : {-4.0f, -0.9f, 3.0f}) {
-        cabin.shape(taperedBox({1.3f, 0.4f}, {1.1f, 0.3f}, 0.1f).at({0, kCeiling - 0.05f, z}), darkSteel);
-        cabin.shape(box({1.15f, 0.04f, 0.26f}).at({0, kCeiling - 0.12f, z}), warmGlow);
-        cabin.lamp({0, kCeiling - 0.7f, z}, rgb(0xffdcab), 6.5f, 0.85f);
-    }
-}
-
 } // namespace
 
 void buildCabin(Builder ship) {
@@ -134,7 +127,7 @@ void buildCabin(Builder ship) {
     addHelm(cabin);
     addBunks(cabin);
     addWorkbench(cabin);
-    addLamps(cabin);
+    addCabinLamps(cabin);
 }
 
 } // namespace content

@@ -1,5 +1,6 @@
 #include "content/ship/hull.h"
 
+#include "content/kit/baking.h"
 #include "content/kit/fixtures.h"
 
 namespace content {
@@ -98,7 +99,12 @@ void addPorch(Builder shell) {
 
     shell.shape(box({0.7f, 0.16f, 0.25f}).at({0, 3.05f, -kEnd - 0.12f}), darkSteel);
     shell.shape(box({0.6f, 0.05f, 0.18f}).at({0, 2.95f, -kEnd - 0.13f}), warmGlow);
-    shell.lamp({0, 2.7f, -kEnd - 0.9f}, rgb(0xffd9a0), 9, 1.1f);
+    // Not baked, since it lights the ground of every moon; and aimed so that it leaves the cabin alone.
+    Light& flood = shell.lamp({0, 2.9f, -kEnd - 0.3f}, rgb(0xffd9a0), 12, 1);
+    flood.kind = Light::Kind::Spot;
+    flood.spotAngle = 120;
+    flood.object().setLocalRotation(euler(36, 180, 0));
+    flood.baked = false;
 }
 
 } // namespace
@@ -118,6 +124,8 @@ Shape hull::endWall(Vec2 foot, Vec2 shoulder, Vec2 top, float halfWidth, float l
 
 void buildHull(Builder ship) {
     Builder shell = ship.child("hull").surface(surfaces::metal);
+    // It takes the light of wherever it is, from above its own shadow.
+    bakeAs(shell, BakeRole::ShadowCaster).renderer().probeAnchor = shell.child("open air", kUp * (2 * kRoof));
     addShell(shell);
     addRoofGear(shell);
     addEngines(shell);

@@ -1,10 +1,12 @@
 #include "content/ship/ship.h"
 
 #include "content/items/item_list.h"
+#include "content/kit/baking.h"
 #include "content/kit/fixtures.h"
 #include "content/kit/sounds.h"
 #include "content/screens/pop_up.h"
 #include "content/ship/hull.h"
+#include "content/ship/lights.h"
 #include "content/ship/transit.h"
 #include "engine/voice/voice_chat.h"
 #include "game/crew/network_chat.h"
@@ -20,7 +22,9 @@ void buildShip(Builder& root) {
     root.child("voices").add<VoiceChat>();
     buildHull(root);
     buildCabin(root);
-    fixtures::ladder(root.child("roof ladder", {1.95f, 0, -hull::kHalfLength - hull::kWall - 0.12f}),
+    lightShip(root);
+    fixtures::ladder(bakeAs(root.child("roof ladder", {1.95f, 0, -hull::kHalfLength - hull::kWall - 0.12f}),
+                            BakeRole::ShadowCaster),
                      hull::kRoof);
 
     ShipParts ship{.root = root, .door = buildShipDoor(root)};

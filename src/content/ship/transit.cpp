@@ -1,5 +1,6 @@
 #include "content/ship/transit.h"
 
+#include "content/kit/baking.h"
 #include "content/kit/synth.h"
 #include "content/kit/wires.h"
 #include "content/ship/hull.h"
@@ -59,7 +60,7 @@ void addTransit(const ShipParts& ship) {
     const Builder decoy = ship.root.child("decoy door", {0, kDoorHeight / 2, -kEnd + 0.04f});
     decoy.solid(box({2 * kDoorHalfWidth, kDoorHeight, 0.04f}), materials::panelled(rgb(0x6d7479)));
     decoy.shape(box({0.4f, kDoorHeight, 0.06f}), materials::hazardStripes);
-    decoy.add<ShipDoorDecoyTag>();
+    bakeAs(decoy, BakeRole::Removable).add<ShipDoorDecoyTag>();
 
     // Loot counts as the ship's from the moment that it lies aboard, and not only from the next trip.
     auto& itemArrives = bounds.add<OnTriggerEnterEvent>();

@@ -20,6 +20,7 @@ public:
 
     /// Every peer must allow a template before the host spawns it.
     void allowSpawning(Template recipe);
+    const std::map<std::string_view, Template>& spawnable() const { return spawnable_; }
 
     void startHost(std::unique_ptr<Transport> transport, std::string_view firstScene);
     void startClient(std::unique_ptr<Transport> transport);

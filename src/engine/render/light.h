@@ -10,6 +10,8 @@ namespace engine {
 class Light : public Component {
 public:
     enum class Kind { Point, Spot, Directional };
+    /// The part of a spot light's opening that is fully bright.
+    static constexpr float kSpotCore = 0.3f;
 
     Kind kind = Kind::Point;
     Color color;

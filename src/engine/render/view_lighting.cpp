@@ -69,8 +69,9 @@ std::optional<Probe> ViewLighting::blendedProbe(const MeshRenderer& renderer, co
 
 Color ViewLighting::around(Vec3 point, Layer layer) const {
     constexpr float kShareOfLamps = 0.5f;
-    Illumination illumination{.probe = view_.ambient};
-    addLights(illumination, {point, point}, layer, false);
+    const std::optional<Probe> baked = probes_.at(view_.eye + point);
+    Illumination illumination{.probe = baked.value_or(view_.ambient)};
+    addLights(illumination, {point, point}, layer, baked.has_value());
     Color light = illumination.probe.lightOn(kUp);
     for (int i = 0; i < illumination.lampCount; ++i) {
         const Lamp& lamp = *illumination.lamps[i];

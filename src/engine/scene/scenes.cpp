@@ -51,16 +51,35 @@ void Scenes::loadNow(int index) {
         if (!root->isKeptAcrossLoads()) root->destroy();
     world.destroyDoomed();
     activeIndex_ = index;
-    loadAdditive(index);
+    added_.clear();
+    bringIn(definition(index));
+    loaded(index);
 }
 
 void Scenes::loadAdditive(int index) {
     const Template scene = definition(index);
+    added_.push_back({scene.name, bringIn(scene)});
+}
+
+void Scenes::unloadAdditive(std::string_view name) {
+    const auto scene = std::ranges::find(added_, name, &Added::name);
+    if (scene == added_.end()) return;
+    for (const Ref<Object>& root : scene->roots)
+        if (root && !root->isKeptAcrossLoads()) root->destroy();
+    added_.erase(scene);
+}
+
+bool Scenes::isLoaded(std::string_view name) const {
+    return name == activeName() || std::ranges::count(added_, name, &Added::name) > 0;
+}
+
+std::vector<Ref<Object>> Scenes::bringIn(Template scene) {
     World& world = runtime_.world();
     Object& holder = world.construct(std::string(scene.name), scene.build);
     built(holder);
+    std::vector<Ref<Object>> roots(holder.children().begin(), holder.children().end());
     world.releaseChildren(holder);
-    loaded(index);
+    return roots;
 }
 
 } // namespace engine

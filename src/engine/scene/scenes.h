@@ -18,6 +18,8 @@ public:
 
     void define(int index, Template scene);
     bool isDefined(int index) const;
+    /// By index; those that are not defined are empty.
+    const std::vector<Template>& definitions() const { return definitions_; }
     /// -1 when no scene has that name.
     int indexOf(std::string_view name) const;
 
@@ -30,6 +32,10 @@ public:
     void load(std::string_view name);
     /// Adds a scene to the active one, at once. It is unloaded with it.
     void loadAdditive(int index);
+    /// Does nothing unless that scene was added.
+    void unloadAdditive(std::string_view name);
+    /// Active or added.
+    bool isLoaded(std::string_view name) const;
 
     /// `load` without the wait. Only for systems, outside any callback.
     void loadNow(int index);
@@ -37,14 +43,22 @@ public:
 
     /// A scene is built, below this holder, and is about to come to life.
     Signal<Object&> built;
-    /// Its components are created and enabled, and not started yet. The argument is its index.
+    /// The new active scene's components are created and enabled, and not started yet. Gives its index.
     Signal<int> loaded;
 
 private:
+    struct Added {
+        std::string_view name;
+        std::vector<Ref<Object>> roots;
+    };
+
     Template definition(int index) const;
+    /// Returns its roots.
+    std::vector<Ref<Object>> bringIn(Template scene);
 
     Runtime& runtime_;
     std::vector<Template> definitions_;
+    std::vector<Added> added_;
     int activeIndex_ = -1;
     std::optional<int> requested_;
 };

@@ -73,5 +73,7 @@ std::string GameConfigUrl(std::string_view services);
 namespace game::scenes {
 
 inline constexpr int kBoot = 0, kMenu = 1, kShip = 2, kCompany = 3, kFirstMoon = 4, kLastMoon = 6;
+/// Only ever added to a moon.
+inline constexpr int kTemplateRooms = 7;
 
 } // namespace game::scenes

@@ -28,6 +28,10 @@ class MainShipTag : public Component {
 public:
     /// Where a left hand holds on to the ship.
     Ref<Object> handleTarget;
+
+private:
+    /// Merges the ship's lightmaps into the scene; defined beside `PrefabLightmapData`.
+    void onEnable() override;
 };
 class ShipDoorTag : public Component {};
 class ShipDoorDecoyTag : public Component {};

@@ -1,6 +1,8 @@
 #include "game/lighting/lightmap_sets.h"
 
 #include "engine/render/environment.h"
+#include "game/common/markers.h"
+#include "game/crew/network_chat.h"
 #include "game/lighting/fixed_appliers.h"
 
 #include <algorithm>
@@ -36,6 +38,11 @@ void PrefabLightmapData::SetLightMapIndex(int index) {
     for (RendererInfo& info : m_RendererInfo) info.lightmapIndex = index;
     if (probeVolume && !probeSets.empty()) probeVolume->grid = probeSets.at(index);
     Innit();
+}
+
+void MainShipTag::onEnable() {
+    const auto* ship = find<NetworkChat>(Inactive::Include);
+    if (auto* lightmaps = ship ? ship->object().get<PrefabLightmapData>() : nullptr) lightmaps->Innit();
 }
 
 void ActionSwitchLights::StartAction() {

@@ -3,6 +3,8 @@
 #include "engine/physics/physics.h"
 #include "engine/render/environment.h"
 #include "engine/render/probe_volume.h"
+#include "game/lighting/day_tint.h"
+#include "game/world/day_cycle.h"
 
 namespace game {
 namespace {
@@ -20,6 +22,25 @@ Probe IndoorLightProbeTrigger::probeAt(Vec3 point) const {
 
 Probe ShadowLightProbeData::GetShadowProbe() const {
     return ambientProbe(runtime()) * brightness;
+}
+
+void ShadowLightProbeData::onEnable() {
+    dayCycle->OnTikChanged.connect(*this, &ShadowLightProbeData::refresh);
+}
+
+void ShadowLightProbeData::onDisable() {
+    if (dayCycle) dayCycle->OnTikChanged.disconnect(*this);
+}
+
+void ShadowLightProbeData::refresh(int tik) {
+    if (tik < lightmapModificatorInfo->StartFrom) return;
+    if (tik > stopApplyingThreshold) brightness = 1;
+    if (now() <= lastTimeUpdated + minUpdateInterval || Applyers.empty()) return;
+    std::erase(Applyers, Ref<Component>());
+    // A copy, since each one leaves the list and joins it again.
+    for (const Ref<Component>& applier : std::vector(Applyers))
+        dynamic_cast<ILightProbeApplyer&>(*applier).UpdateApplyer();
+    lastTimeUpdated = now();
 }
 
 void UpdateApplyerTrigger::onTriggerEnter(Collider& other) {

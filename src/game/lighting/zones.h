@@ -48,6 +48,13 @@ public:
     float minUpdateInterval = 14;
 
     Probe GetShadowProbe() const;
+
+private:
+    void onEnable() override;
+    void onDisable() override;
+    void refresh(int tik);
+
+    float lastTimeUpdated = 0;
 };
 
 class ShadowLightProbreTrigger : public Component {

@@ -29,6 +29,7 @@ void Room::onStartClient() {
 void Room::OnLightStateChanged(bool, bool isOn) {
     if (isOn || std::exchange(lightStateSeted, true)) return;
     if (LightCones) LightCones->setActive(false);
+    wentDark();
 }
 
 std::vector<Object*> Room::doorBlocks() const {

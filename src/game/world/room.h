@@ -20,6 +20,9 @@ public:
     /// In per cent.
     int chanceToNotHaveLight = 25;
 
+    /// Once, on every peer.
+    Signal<> wentDark;
+
     /// The cells that have an opening.
     std::vector<GridPoint*> doorCells() const;
     bool permits(SpawnPermission permission) const;

@@ -6,8 +6,6 @@ namespace engine::gl {
 namespace {
 
 constexpr int kVectorsPerLamp = 3;
-/// The part of a spot light's opening that is fully bright.
-constexpr float kSpotCore = 0.3f;
 
 void setProbe(Program& program, const Probe& probe, float glow) {
     std::array<Vec3, Probe::kTerms> terms;
@@ -26,7 +24,7 @@ void setLamps(Program& program, const Illumination& illumination, int slots, flo
         float coneScale = 0, coneOffset = 1;
         if (light.kind == Light::Kind::Spot) {
             const float halfAngle = radians(std::max(light.spotAngle, 1.0f) / 2);
-            coneScale = 1 / (std::cos(halfAngle * kSpotCore) - std::cos(halfAngle));
+            coneScale = 1 / (std::cos(halfAngle * Light::kSpotCore) - std::cos(halfAngle));
             coneOffset = -std::cos(halfAngle) * coneScale;
         }
         Vec4* slot = &vectors[i * kVectorsPerLamp];
