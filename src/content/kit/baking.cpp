@@ -104,8 +104,8 @@ BakeScene::LightSet kindsOfLight(const Survey& survey, const Light& sun) {
     const Color usual = LightmapTint{}.lamps;
     BakeScene::LightSet set{
         .lamps = {{.kind = Light::Kind::Directional, .forward = sun.object().forward(), .color = {1, 0, 0}}},
-        .sky = {0, 0.85f, 0},
-        .ambient = {0, 0.15f, 0}};
+        .sky = {0, 0.65f, 0},
+        .ambient = {0, 0.4f, 0}};
     for (auto [light, lamp] : survey.lamps) {
         const Color off = light->color - usual;
         // One channel holds one colour, so a lamp of another shines as it is drawn.

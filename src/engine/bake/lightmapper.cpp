@@ -7,7 +7,8 @@ namespace engine::bake {
 namespace {
 
 constexpr int kBounces = 2;
-constexpr float kLift = 0.015f;
+/// How far a sample keeps from its surface, and from the walls beside it.
+constexpr float kLift = 0.015f, kClearance = 0.03f;
 /// Surfaces nearer than this keep ambient light away.
 constexpr float kOcclusionReach = 1.5f;
 
@@ -15,6 +16,20 @@ constexpr float kOcclusionReach = 1.5f;
 Vec3 overSurface(const glm::mat3& frame, int index, int count, int seed) {
     const Vec2 aside = onDisc(index, count, seed);
     return frame * Vec3(aside, std::sqrt(1 - dot(aside, aside)));
+}
+
+/// Along the surface, from within something solid; the point itself when there is none within reach.
+Vec3 nearestWayOut(const Tracer& tracer, Vec3 point, const glm::mat3& frame, float reach) {
+    constexpr int kWays = 8;
+    Vec3 way = point;
+    for (int i = 0; i < kWays; ++i) {
+        const Vec3 direction = turnAbout(frame[2], 360.0f * float(i) / kWays) * frame[0];
+        if (const auto hit = tracer.cast({point, direction}); hit && hit->isBehind && hit->distance < reach) {
+            reach = hit->distance;
+            way = point + direction * reach + hit->triangle->front * kClearance;
+        }
+    }
+    return way;
 }
 
 } // namespace
@@ -38,12 +53,20 @@ Lightmapper::Sample Lightmapper::placeSample(int texel) const {
     const Vec3 smooth = normalized(weighted(triangle.normals, weights));
     const glm::mat3 frame = frameAround(triangle.front);
 
-    // A point on an edge may lie in the next wall, or under a crate: it backs away until it is in the open.
-    for (const float retreat : {0.03f, 0.3f * texelSize_, 0.6f * texelSize_}) {
-        const Vec3 position = moveTowards(point, middle, retreat) + triangle.front * kLift;
-        if (!isBuried(tracer_, position, [&](int i, int count) { return overSurface(frame, i, count, 0); }))
-            return {true, position, smooth == Vec3() ? triangle.front : smooth};
-    }
+    const Vec3 normal = smooth == Vec3() ? triangle.front : smooth;
+    const auto inwards = [&](float metres) {
+        return moveTowards(point, middle, metres) + triangle.front * kLift;
+    };
+    const auto isOpen = [&](Vec3 position) {
+        return !isBuried(tracer_, position,
+                         [&](int i, int count) { return overSurface(frame, i, count, 0); });
+    };
+
+    const Vec3 own = inwards(kClearance);
+    if (isOpen(own)) return {.isValid = true, .position = own, .normal = normal};
+    // Under a wall or a crate, a texel shows on the side that it is nearest to.
+    for (const Vec3& other : {nearestWayOut(tracer_, own, frame, texelSize_), inwards(texelSize_ / 2)})
+        if (isOpen(other)) return {.isValid = true, .isMoved = true, .position = other, .normal = normal};
     return {};
 }
 
@@ -136,13 +159,17 @@ void Lightmapper::fillGaps(Lighting& lighting) const {
 }
 
 void Lightmapper::blur(Lighting& lighting, int times) const {
-    // Never from one side alone: that would shift the light at a chart's edge, and show the seam.
+    // Never through a wall. Nor from one side alone: that would shift the light at a chart's edge, and show
+    // the seam.
+    const auto isInPlace = [&](int texel) {
+        return texel != Atlas::kNone && samples_[texel].isValid && !samples_[texel].isMoved;
+    };
     for (int pass = 0; pass < 2 * times; ++pass) {
         const int right = pass % 2, up = 1 - right;
         lighting = ofEachSample([&](int texel, const Sample&) {
             const int before = atlas_.neighbour(texel, -right, -up),
                       after = atlas_.neighbour(texel, right, up);
-            if (before == Atlas::kNone || after == Atlas::kNone) return lighting[texel];
+            if (!isInPlace(before) || !isInPlace(texel) || !isInPlace(after)) return lighting[texel];
             return (lighting[before] + lighting[after] + 2.0f * lighting[texel]) / 4.0f;
         });
     }

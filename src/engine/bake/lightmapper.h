@@ -24,6 +24,7 @@ private:
     /// Where a texel is measured: just off its surface, and in the open.
     struct Sample {
         bool isValid = false;
+        bool isMoved = false;
         Vec3 position, normal;
         float skyShare = 0, openness = 0;
     };
