@@ -2,6 +2,7 @@
 
 #include "content/avatar/player.h"
 #include "content/items/item_list.h"
+#include "content/monsters/monsters.h"
 #include "content/moons/moons.h"
 #include "content/rooms/facility.h"
 #include "content/rooms/room_light.h"
@@ -38,6 +39,7 @@ void allowSpawning(Network& network) {
     network.allowSpawning(templates::ship);
     for (const Template& item : itemTemplates()) network.allowSpawning(item);
     for (const Template& recipe : facilityTemplates()) network.allowSpawning(recipe);
+    for (const Template& monster : monsterTemplates()) network.allowSpawning(monster);
 }
 
 void letParticlesCollide(Runtime& runtime) {

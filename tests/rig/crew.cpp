@@ -1,5 +1,7 @@
 #include "rig/crew.h"
 
+#include "game/enemies/spawner.h"
+
 namespace rig {
 
 Crew::Crew(int size, std::uint64_t seed) : seed_(seed) {
@@ -30,7 +32,10 @@ void Crew::switchOff(int index) {
 
 void Crew::frame() {
     wire.advance(kFrame);
-    for (Phone* phone : phones()) phone->frames();
+    for (Phone* phone : phones()) {
+        for (auto* spawner : phone->findAll<game::Spawner>()) spawner->setEnabled(spawnersRun);
+        phone->frames();
+    }
 }
 
 void Crew::wait(float seconds) {

@@ -18,6 +18,8 @@ public:
     ~Crew();
 
     MemoryNetwork wire;
+    /// Off, no monster comes by the hour to kill a playthrough that is about something else.
+    bool spawnersRun = false;
 
     Phone& operator[](int index) { return *phones_.at(index); }
     int size() const { return int(phones_.size()); }

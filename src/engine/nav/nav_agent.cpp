@@ -94,7 +94,7 @@ void NavAgent::plan() {
 }
 
 void NavAgent::walk() {
-    const float way = isStopped ? 0 : remainingDistance() - stoppingDistance;
+    const float way = isStopped || isBlocked ? 0 : remainingDistance() - stoppingDistance;
     if (way <= nav::Walker::kArrival) {
         pace_ = 0;
         return;

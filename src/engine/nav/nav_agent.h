@@ -25,6 +25,8 @@ public:
     bool brakes = true;
     /// Stands still at once, but keeps its path.
     bool isStopped = false;
+    /// Like `isStopped`, for something in its way rather than for whoever steers it.
+    bool isBlocked = false;
     /// The object's height above the ground.
     float baseOffset = 0;
 
