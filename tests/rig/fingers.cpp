@@ -62,6 +62,7 @@ Fingers::Fingers(Runtime& runtime, std::function<void()> nextFrame)
 Fingers::Fingers(TestRuntime& runtime) : Fingers(runtime, [&runtime] { runtime.frames(); }) {}
 
 Vec2 Fingers::reach(std::string_view name) {
+    waitOutBlocker();
     const Object* widget = findWidget(runtime_, name);
     if (!widget) throw std::runtime_error(fmt::format("No widget \"{}\" is shown", name));
     if (ScrollView* list = widget->getInParents<ScrollView>(); list && !isInView(*widget)) {
@@ -73,7 +74,14 @@ Vec2 Fingers::reach(std::string_view name) {
     return screenCenter(*widget);
 }
 
+void Fingers::waitOutBlocker() {
+    if (!findWidget(runtime_, "start blocker")) return;
+    while (findWidget(runtime_, "start blocker")) nextFrame_();
+    nextFrame_();
+}
+
 Fingers& Fingers::press(Vec2 point, int finger) {
+    waitOutBlocker();
     return touch(finger, Touch::Phase::Down, point);
 }
 

@@ -23,6 +23,8 @@ public:
     Fingers(Runtime& runtime, std::function<void()> nextFrame);
     explicit Fingers(TestRuntime& runtime);
 
+    /// As any player would. Every touch does this first.
+    void waitOutBlocker();
     /// Where to touch a widget. One in a list is first scrolled into view.
     Vec2 reach(std::string_view widget);
 

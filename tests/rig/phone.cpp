@@ -27,6 +27,7 @@ Phone::Phone(Crew& crew, int number, std::uint64_t seed, const PhoneOptions& opt
       fingers(*this, [&crew] { crew.frame(); }), nickname(kNames[number % std::size(kNames)]) {
     provide<Sockets>(link);
     if (!stored().has(Constants::PlayerNicknamePlayerPrefsKey)) {
+        stored().setReal(Constants::GraphicsKey, 1); // for sharp pictures
         stored().setText(Constants::PlayerNicknamePlayerPrefsKey, nickname);
         stored().setInteger(Constants::UnicIdPlayerPrefsKey,
                             options.playerId ? options.playerId : 1000 + number);
@@ -46,6 +47,7 @@ Phone& Phone::openLocalPlay() {
 Phone& Phone::host() {
     openLocalPlay().tap("Host");
     crew.waitUntil([&] { return isInGame(); }, 2, "the host's player");
+    fingers.waitOutBlocker();
     return *this;
 }
 

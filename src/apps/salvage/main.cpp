@@ -2,9 +2,13 @@
 #include "engine/audio/speakers.h"
 #include "engine/net/discovery.h"
 #include "engine/net/udp_sockets.h"
+#include "engine/online/local_services.h"
+#include "engine/online/online_services.h"
+#include "engine/platform/desktop_microphone.h"
 #include "engine/platform/main_loop.h"
 #include "engine/platform/window.h"
 #include "engine/render/baked_light_store.h"
+#include "engine/web/internet.h"
 
 #include <CLI/CLI.hpp>
 
@@ -19,6 +23,8 @@ struct Arguments {
     std::string profile;
     Window::Options window{.title = "Salvage Crew"};
     DiscoverySettings discovery;
+    Address services{"localhost", kServicesPort};
+    std::string caFile;
 };
 
 std::string defaultProfile() {
@@ -61,12 +67,18 @@ void describe(CLI::App& app, Arguments& arguments) {
         ->default_str("1280x720");
     addAddressOption(app, "--discovery-address", arguments.discovery.address,
                      "Where to look for local games");
+    addAddressOption(app, "--services", arguments.services, "The relay and lobby for internet play");
+    app.add_option("--ca-file", arguments.caFile,
+                   "Certificates to trust for the services, in place of the system's")
+        ->check(CLI::ExistingFile);
 }
 
 int play(const Arguments& arguments) {
     Window window(arguments.window);
     const auto speakers = Speakers::open();
+    DesktopMicrophone microphone;
     UdpSockets sockets;
+    Internet web({arguments.caFile, servicesCertificate()});
 
     std::random_device entropy;
     Runtime runtime({.profile = arguments.profile,
@@ -77,7 +89,10 @@ int play(const Arguments& arguments) {
         runtime.provide<Speakers>(*speakers);
     else
         runtime.log().info("there is no sound device: playing silently");
+    runtime.provide<Microphone>(microphone);
     runtime.provide<Sockets>(sockets);
+    runtime.provide<Web>(web);
+    runtime.shared<OnlineServices>().address = arguments.services;
     runtime.shared<DiscoverySettings>() = arguments.discovery;
     runtime.scenes().loaded.connect(
         [&](int) { runtime.log().info("scene: {}", runtime.scenes().activeName()); });

@@ -87,7 +87,7 @@ void addEmotes(PlayerParts& player) {
     // Among the controls, so that an emote ends when they are taken away.
     Builder holder = player.root.on(group(*player.hud.controls, "emotes").object());
     auto& emotes = holder.child("emote player").add<EmotesPlayer>();
-    const Dialog list = player.hud.addPanel(player.root, "emote list", "Emotes", {380, 270});
+    const Dialog list = player.hud.addPanel("emote list", "Emotes", {380, 270});
     list.root.add<emotionListTag>();
 
     Button& open = player.hud.addMenuButton("emote", icons::emote, Key::B);

@@ -12,12 +12,14 @@
 #include "game/player/pointer_capture.h"
 #include "game/player/stamina.h"
 #include "game/player/touch_controls.h"
+#include "game/shell/layout.h"
 #include "game/sync/player_anchors.h"
 
 namespace content {
 namespace {
 using namespace widgets;
 
+constexpr float kLookPadWidth = 960;
 constexpr TextStyle kOverScene{.color = theme::paper, .shadow = true};
 
 Bitmap bruisedEdges() {
@@ -100,7 +102,7 @@ void addUsing(PlayerParts& player) {
 }
 
 void addPausePanel(PlayerParts& player) {
-    const Dialog pause = player.hud.addPanel(player.root, "pause panel", "Paused", {460, 350});
+    const Dialog pause = player.hud.addPanel("pause panel", "Paused", {460, 350});
     player.hud.pauseBody = pause.body;
     player.hud.addMenuButton("pause", icons::pause, Key::Escape).clicked.connect([&root = pause.root] {
         root.setActive(true);
@@ -122,33 +124,29 @@ Button& Hud::addMenuButton(const std::string& name, Texture icon, Key key) {
     return made;
 }
 
-Dialog Hud::addPanel(Builder builder, const std::string& name, const std::string& titleKey, Vec2 size) const {
+Dialog Hud::addPanel(const std::string& name, const std::string& titleKey, Vec2 size) const {
     const Dialog panel = dialog(*panels, name, titleKey, size);
     panel.root.setActive(false);
-    panel.root.add<NeedsPointerTag>();
+    makeModal(panel.root);
 
     Button& close =
         iconButton(*panel.body.parent(), "close", at(align::topRight, {-14, -12}, Vec2(52)), icons::close);
     close.object().add<KeyBinding>(Key::Escape);
     close.clicked.connect([&root = panel.root] { root.setActive(false); });
-
-    Event& onToggle = builder.on(panel.root).event(call([group = underPanels, all = panels] {
-        group->interactable = !all->getInChildren<NeedsPointerTag>();
-    }));
-    onToggle.actionOnStart = onToggle.actionsOnDisable = true;
     return panel;
 }
 
 void buildHud(PlayerParts& player) {
     Hud& hud = player.hud;
     hud.root = overlay(player.localOnly, "HUD").object();
-    hud.root->add<PointerCapture>();
     player.health.healthIcon =
         image(*hud.root, "damage overlay", stretch(), bruisedEdges, kWhite.withAlpha(0));
 
     Object& underPanels = group(*hud.root, "under panels").object();
-    hud.underPanels = underPanels.add<CanvasGroup>();
+    hud.root->add<PointerCapture>().controls = underPanels.add<CanvasGroup>();
     hud.lookPad = hideableGroup(underPanels, "look pad", false);
+    hud.lookPad->require<Rect>().size.x = kLookPadWidth;
+    ControllUISaveSystem::anchorLookPad(hud.lookPad->require<Rect>(), false);
     hud.controls = hideableGroup(underPanels, "controls", true);
     hud.common = hideableGroup(underPanels, "common", false);
     hud.panels = group(*hud.root, "panels").object();

@@ -26,14 +26,14 @@ struct Hud {
     Ref<Object> panels;
     /// The pause panel's body; it has a free row at its top.
     Ref<Object> pauseBody;
+    /// The player list's; it has a free row at its bottom.
+    Ref<Object> playerListBody;
 
     /// The next round button of the row in the top right corner.
     Button& addMenuButton(const std::string& name, Texture icon, Key key);
     /// A closed panel that frees the mouse while it is open, and has a close button that Esc works too.
-    widgets::Dialog addPanel(Builder builder, const std::string& name, const std::string& titleKey,
-                             Vec2 size) const;
+    widgets::Dialog addPanel(const std::string& name, const std::string& titleKey, Vec2 size) const;
 
-    Ref<CanvasGroup> underPanels;
     int menuButtons = 0;
 };
 

@@ -6,6 +6,8 @@
 #include "content/kit/lighting.h"
 #include "content/kit/sounds.h"
 #include "content/kit/wires.h"
+#include "content/online/online.h"
+#include "content/screens/settings.h"
 #include "engine/audio/mixer.h"
 #include "engine/render/post_processing.h"
 #include "engine/render/step_smoothing.h"
@@ -179,7 +181,9 @@ void buildPlayer(Builder& root) {
     addChat(player);
     addAfterlife(player);
     addPlayerList(player);
+    addOnlineHud(player);
     addEmotes(player);
+    addSettings(player);
 }
 
 } // namespace content

@@ -34,7 +34,7 @@ void addChat(PlayerParts& player) {
     auto& chat = player.localOnly.add<ClientChat>();
     auto& fading = player.localOnly.child("chat fade").add<Animator>();
 
-    const Dialog panel = player.hud.addPanel(player.root, "chat panel", "Chat", {820, 520});
+    const Dialog panel = player.hud.addPanel("chat panel", "Chat", {820, 520});
     ScrollView& scroll =
         scrollView(panel.body, "chat history", stretch(0, theme::touchSize + theme::gap, 0, 0));
     TextStyle historyStyle = kLines;

@@ -33,7 +33,8 @@ ClientInfoControll& addRow(Object& list, int index) {
 } // namespace
 
 void addPlayerList(PlayerParts& player) {
-    const Dialog panel = player.hud.addPanel(player.root, "player list", "Crew", {830, 480});
+    const Dialog panel = player.hud.addPanel("player list", "Crew", {830, 560});
+    player.hud.playerListBody = panel.body;
     player.hud.addMenuButton("players", icons::players, Key::Tab).clicked.connect([&root = panel.root] {
         root.setActive(true);
     });

@@ -4,6 +4,7 @@
 #include "content/kit/baking.h"
 #include "content/kit/synth.h"
 #include "content/kit/wires.h"
+#include "content/online/online.h"
 #include "content/ship/hull.h"
 #include "content/ship/transit.h"
 #include "engine/audio/mixer.h"
@@ -195,6 +196,7 @@ void buildDestination(Builder scene, const Bounds& area, const std::function<voi
     addFlight(place);
     addThrust(place);
     addAutopilot(place);
+    addStartBlocker(scene);
     addBorder(place.land, area);
     addCatcher(place, area);
     addNavigation(place, area);

@@ -22,6 +22,7 @@ std::vector<RoomSpawnInfo> roomTable(int budget) {
     const auto oneIn = [budget](int rooms) { return budget / rooms + 1; };
     const int stairs = std::min(oneIn(20), kMostStairsEachWay);
     // The rooms that branch most come last: exits and mimics go into the rooms that are left unexpanded.
+    // Dead ends never come first, where a few of them could close the whole facility.
     return {
         {corridor, oneIn(5), {beginning}},
         {corridor, oneIn(8), {beginning, middle}},
@@ -29,9 +30,9 @@ std::vector<RoomSpawnInfo> roomTable(int budget) {
         {junction, oneIn(5), {beginning, middle, end}},
         {crossing, oneIn(8), {beginning, middle}},
         {crossing, oneIn(8), {end}},
-        {storeRoom, oneIn(10), {beginning, middle}},
+        {storeRoom, oneIn(10), {middle}},
         {controlRoom, oneIn(20), {middle, end}},
-        {washRoom, oneIn(20), {beginning, middle}},
+        {washRoom, oneIn(20), {middle}},
         {canteen, oneIn(30), {beginning, middle}},
         {boilerRoom, oneIn(16), {middle, end}},
         {workshop, oneIn(14), {middle, end}},

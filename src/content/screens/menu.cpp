@@ -4,8 +4,10 @@
 #include "content/kit/icons.h"
 #include "content/kit/sounds.h"
 #include "content/kit/wires.h"
+#include "content/online/online.h"
 #include "content/screens/local_play.h"
 #include "content/screens/pop_up.h"
+#include "content/screens/settings.h"
 #include "content/ship/hull.h"
 #include "content/ship/space.h"
 #include "engine/audio/mixer.h"
@@ -138,6 +140,7 @@ void buildBoot(Builder& scene) {
     scene.child("funnel").add<FunnelMarkManager>();
     Builder greeter = scene.child("greeter");
     greeter.add<ServerMsgHandler>().PopUpPrefab = templates::popUp;
+    addOnlineServices(scene);
     Builder start = scene.child("start");
     start.add<AutoLanguageSelect>();
     start.event(action<ActionLoadScene>([](auto& load) { load.sceneIndexToLoad = scenes::kMenu; }))
@@ -154,6 +157,8 @@ void buildMenu(Builder& scene) {
     addTitle(home);
 
     addLocalPlay(menu);
+    addOnlinePlay(menu);
+    addSettings(menu);
     button(home, "Quit", at(align::bottomLeft, {kMargin, 48}, {200, theme::touchSize}))
         .clicked.connect(mainMenu, &MainMenu::Quit);
     addPopUps(menu, mainMenu);

@@ -20,7 +20,7 @@ Notice addNotice(Object& canvas, const std::string& name, const std::string& tit
                  const std::string& messageKey) {
     const Dialog box = dialog(canvas, name, titleKey, {700, 380});
     box.root.setActive(false);
-    box.root.add<NeedsPointerTag>();
+    makeModal(box.root);
     const Place place = stretch(0, theme::touchSize + theme::gap, 0, 0);
     constexpr TextStyle kStyle{.color = theme::paper};
     return {box, messageKey.empty() ? text(box.body, "message", place, {}, kStyle)

@@ -9,6 +9,7 @@
 #include "content/ship/lights.h"
 #include "content/ship/transit.h"
 #include "engine/voice/voice_chat.h"
+#include "game/common/mixer_groups.h"
 #include "game/crew/network_chat.h"
 #include "game/items/registry.h"
 
@@ -19,7 +20,7 @@ void buildShip(Builder& root) {
     root.add<NetworkChat>().crossScenePopUpPrefab = templates::popUp;
     root.child("air plant", {0, 2.5f, 0}).soundLoop(sounds::shipHumLoop, {.range = 16, .volume = 0.35f});
     root.child("item registry").add<AllSpawnableItems>().Prefabs = itemTemplates();
-    root.child("voices").add<VoiceChat>();
+    root.child("voices").add<VoiceChat>().group = &mixerGroups::voices;
     buildHull(root);
     buildCabin(root);
     lightShip(root);

@@ -3,6 +3,7 @@
 #include "content/crew/crew.h"
 #include "content/kit/paint.h"
 #include "content/kit/wires.h"
+#include "content/online/online.h"
 #include "content/ship/ship.h"
 #include "content/ship/transit.h"
 #include "engine/render/environment.h"
@@ -68,6 +69,7 @@ void buildSpaceVoid(Builder& scene) {
     addOuterSpace(scene);
     scene.child("safe harbour").add<UndamageableScene>();
     addRevival(scene);
+    addStartBlocker(scene);
 
     Builder berth = scene.child("berth");
     berth.add<Identity>();

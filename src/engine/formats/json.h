@@ -39,6 +39,12 @@ public:
     }
     /// The member of that name if this is a record that has it.
     const Json* member(std::string_view name) const;
+    /// The member's value, or `T{}` when it is missing or of another type.
+    template <class T>
+    T memberOr(std::string_view name) const {
+        const Json* found = member(name);
+        return found && found->as<T>() ? *found->as<T>() : T{};
+    }
 
 private:
     std::variant<std::monostate, bool, std::int64_t, double, std::string, Array, Record> value_;

@@ -1,5 +1,6 @@
 #include "engine/render/view.h"
 
+#include "engine/render/graphics.h"
 #include "engine/render/step_smoothing.h"
 
 #include <glm/ext/matrix_clip_space.hpp>
@@ -16,6 +17,9 @@ View::View(const Camera& camera, const Environment& environment, float aspect)
 
     isUnderground = eye.y < environment.underground.height;
     fog = isUnderground ? environment.underground.fog : environment.fog;
+    const float viewDistance = camera.shared<Graphics>().viewDistance;
+    fog.start *= viewDistance;
+    fog.end *= viewDistance;
     ambient = isUnderground ? Probe::uniform(environment.underground.ambient) : environment.ambientProbe();
 
     const Quat rotation = camera.object().rotation();

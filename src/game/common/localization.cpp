@@ -48,14 +48,17 @@ void LanguageSelectDropdown::onStart() {
     std::vector<std::string> names;
     for (const auto& language : kLanguages) names.emplace_back(language.nativeName);
     dropdown->setOptions(std::move(names));
-    dropdown->show(indexOf(stored().text(Constants::LanguageKey)));
+    const auto showStored = [this] { dropdown->show(indexOf(stored().text(Constants::LanguageKey))); };
+    showStored();
+    // The menu has two of these, and each follows the other.
+    shared<Translations>().changed.connect(*this, showStored);
     dropdown->changed.connect(*this, [this](int) { OnValueChanged(); });
 }
 
 void LanguageSelectDropdown::OnValueChanged() {
     const std::string language(kLanguages[dropdown->value()].name);
-    shared<Translations>().setLanguage(language);
     stored().setText(Constants::LanguageKey, language);
+    shared<Translations>().setLanguage(language);
 }
 
 void AutoLanguageSelect::onStart() {

@@ -5,6 +5,7 @@
 namespace game {
 
 void PointerCapture::onLateFrame() {
+    controls->interactable = !find<BlocksControlsTag>();
     auto& input = shared<Input>();
     // Holding Alt lends the pointer, for the HUD's buttons, without opening anything.
     input.capturesPointer = !find<NeedsPointerTag>() && !input.isTyping && !input.isDown(Key::Alt);

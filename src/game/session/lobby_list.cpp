@@ -1,0 +1,66 @@
+#include "game/session/lobby_list.h"
+
+#include "game/common/constants.h"
+#include "game/common/localization.h"
+#include "game/session/lobby_api.h"
+#include "game/session/online_play.h"
+
+namespace game {
+
+void LobbyPosition::Init(std::string roomId, std::string name, std::string host, int players,
+                         std::string regionName) {
+    joinCode = std::move(roomId);
+    roomName->text = std::move(name);
+    hostName->text = std::move(host);
+    playersAmount->text = fmt::format("{}/6", players);
+    region->text = std::move(regionName);
+}
+
+void LobbyPosition::JoinGame() {
+    if (auto* menu = object().getInParents<MenuConnect>()) menu->JoinGame(joinCode, true);
+}
+
+void LobbiesList::Reload() {
+    for (Object* row : contentContainer->children()) row->destroy();
+    searchingPlaceHolder->setActive(true);
+    logText->object().setActive(false);
+    fetching.run(fetch());
+}
+
+void LobbiesList::onEnable() {
+    regionDropdown->show(stored().integer(Constants::TargetRegionPlayerPrefsKey));
+    Reload();
+}
+
+void LobbiesList::onDisable() {
+    stored().setInteger(Constants::TargetRegionPlayerPrefsKey, regionDropdown->value());
+}
+
+Routine LobbiesList::fetch() {
+    constexpr std::string_view kFailure = "Oops! Something went wrong :(";
+    const std::string address = lobbyApiUrl(runtime()) +
+                                "?action=get&region=" + regionDropdown->options().at(regionDropdown->value());
+    if (!address.starts_with("https://")) co_return showMessage(kFailure);
+
+    const Pending<Reply> reply = shared<WebClient>().get(address);
+    co_await reply.settled();
+    const auto rooms = reply.failed() ? std::nullopt : RoomData::parseList(reply.value().body);
+    if (!rooms) co_return showMessage(kFailure);
+    if (rooms->empty()) co_return showMessage("There aren’t any active lobbies right now.");
+
+    searchingPlaceHolder->setActive(false);
+    for (const RoomData& room : *rooms) {
+        instantiate(lobbyPositionPrefab, contentContainer->pose(), contentContainer.get())
+            .require<LobbyPosition>()
+            .Init(room.room_code, room.room_name, room.host_name, room.players_amount, room.region);
+        co_await nextFrame();
+    }
+}
+
+void LobbiesList::showMessage(std::string_view key) {
+    searchingPlaceHolder->setActive(false);
+    logText->text = Localize(runtime(), key);
+    logText->object().setActive(true);
+}
+
+} // namespace game

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/net/networked.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/text.h"
+
+namespace game {
+using namespace engine;
+
+class NetworkManagerOnline;
+
+/// On the local player of an internet game: shows the join code, and on the host keeps the room's listing
+/// true.
+class OnlineRoomManager : public Networked {
+public:
+    Ref<Object> roomCodeTab;
+    Ref<Object> roomPrivacyTab;
+    Ref<Text> roomCode;
+    /// On is public.
+    Ref<Toggle> privacyToggle;
+    float toggleDelay = 1.5f;
+
+    void OnRoomPrivacyToggle() { toggleCor.run(applyPrivacySoon()); }
+    void CopyIdToClipBoard();
+    void UpdateRoomInfo();
+
+private:
+    void onStartClient() override;
+    void onFocus(bool hasFocus) override;
+    void onDestroy() override;
+    Routine applyPrivacySoon();
+    Routine checkAllocation();
+    void list();
+    void unlist();
+
+    Ref<NetworkManagerOnline> networkManager;
+    bool isHost = false;
+    /// The relay has lost the room: nothing more is sent about it.
+    bool lobbyInactive = false;
+    RoutineSlot toggleCor{this};
+};
+
+} // namespace game

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/net/networked.h"
+
+namespace game {
+using namespace engine;
+
+/// On a client's own player: asks the host for a sign of life, and freezes the player while none comes.
+class ClientCheckServerConnection : public Networked {
+public:
+    Ref<Object> blockUIInteraction;
+    float sendRefreshRate = 2.2f;
+    float blockedRefreshRate = 0.6f;
+
+private:
+    void onStartClient() override;
+    Routine beat();
+    void showConnectionStatusMsg(bool notified);
+    void answer(Connection& sender) { TargetRpcResiveResponce(sender); }
+    void noteAnswer() { resiveResponse = true; }
+
+    Command<> CmdRequestResponce{this, Sender::Owner, &ClientCheckServerConnection::answer};
+    TargetCall<> TargetRpcResiveResponce{this, &ClientCheckServerConnection::noteAnswer};
+    bool resiveResponse = true;
+    bool playerNotified = false;
+    /// Only these are switched on again: a thaw must not free a player who is on a ladder or at the terminal.
+    std::vector<Ref<Component>> frozen;
+};
+
+} // namespace game
