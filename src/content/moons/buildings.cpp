@@ -43,7 +43,7 @@ void addPorch(Builder body, const std::string& name, Color trim) {
                    slab({-3.7f, 4.3f, -3.24f}, {3.7f, 4.7f, -3.2f}),
                materials::hazardStripes);
     body.shape(slab({-1.6f, 4.06f, -2.4f}, {1.6f, 4.2f, -2}), materials::warmGlow);
-    body.lamp({0, 3.5f, -2.6f}, kLampLight, 10, 1.1f);
+    body.lamp({0, 3.5f, -2.6f}, kLampLight, 10, 0.6f);
 
     body.shape(slab({-3.9f, 6.3f, -0.25f}, {3.9f, 8.3f, 0}), materials::rubber);
     fixtures::lettering(body.child("name", {0, 7.3f, -0.3f}), name, {7.2f, 1.5f}, rgb(0xffb030));

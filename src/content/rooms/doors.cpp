@@ -128,7 +128,7 @@ Builder mainDoor(Builder place, const std::string& name) {
                      machineBlue);
     place.shape(box({0.9f, 0.14f, 0.3f}).at({0, kDoorwayHeight + 0.55f, -0.15f}), darkSteel)
         .shape(box({0.76f, 0.08f, 0.2f}).at({0, kDoorwayHeight + 0.44f, -0.16f}), warmGlow);
-    place.lamp({0, kDoorwayHeight + 0.2f, -1}, props::kWarmLight, 5, 0.8f).baked = false;
+    place.lamp({0, kDoorwayHeight + 0.2f, -1}, props::kWarmLight, 5, 0.4f).baked = false;
     return place.child(name).handle({kDoorwayWidth, kDoorwayHeight, 0.2f}, {0, kDoorwayHeight / 2, -0.35f});
 }
 
