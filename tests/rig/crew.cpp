@@ -31,6 +31,7 @@ void Crew::switchOff(int index) {
 }
 
 void Crew::frame() {
+    if (beforeFrame) beforeFrame();
     wire.advance(kFrame);
     for (Phone* phone : phones()) {
         for (auto* spawner : phone->findAll<game::Spawner>()) spawner->setEnabled(spawnersRun);

@@ -18,6 +18,8 @@ public:
     ~Crew();
 
     MemoryNetwork wire;
+    /// For what must keep step with the phones.
+    std::function<void()> beforeFrame;
     /// Off, no monster comes by the hour to kill a playthrough that is about something else.
     bool spawnersRun = false;
 

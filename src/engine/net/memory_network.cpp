@@ -145,6 +145,8 @@ public:
         return first;
     }
 
+    std::uint16_t port() const override { return address.port; }
+
 private:
     std::deque<Datagram> inbox_;
 };

@@ -53,6 +53,10 @@ public:
     bool isChangingScene() const;
     /// The host's own comes first.
     std::vector<Connection*> connections() const;
+    /// Where the game can be joined; 0 behind a relay.
+    std::uint16_t port() const;
+    /// One message as `protocol.h` lays it out.
+    void sendRaw(Connection& connection, ByteView message);
 
     /// A custom message is a record with `fields()` and a `static constexpr std::uint8_t kMessageId`.
     /// The ids from 250 up are the engine's own.

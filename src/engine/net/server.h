@@ -20,6 +20,7 @@ public:
     void changeScene(std::string_view name);
     bool isChangingScene() const { return nextScene_.has_value(); }
     std::vector<Connection*> connections() const;
+    std::uint16_t port() const { return transport_->port(); }
 
     void post(Connection& to, const Bytes& message, Delivery delivery = Delivery::Reliable);
     void postToAll(const Bytes& message);

@@ -79,6 +79,7 @@ public:
     /// One that cannot be sent is lost, like any other.
     virtual void send(const Address& to, ByteView bytes) = 0;
     virtual std::optional<Datagram> receive() = 0;
+    virtual std::uint16_t port() const = 0;
 };
 
 /// The phone's access to a network. An empty host binds every address and port 0 any free port. Each call

@@ -155,6 +155,12 @@ public:
         return Datagram{describe(sender), Bytes(bytes, bytes + size)};
     }
 
+    std::uint16_t port() const override {
+        ENetAddress bound{};
+        enet_socket_get_address(socket_, &bound);
+        return bound.port;
+    }
+
 private:
     ENetSocket socket_;
 };
