@@ -1,4 +1,5 @@
 #include "engine/net/discovery.h"
+
 #include "fuzz/fuzz.h"
 
 void fuzz(engine::ByteView input) {

@@ -8,7 +8,9 @@
 /// Each target defines this.
 void fuzz(engine::ByteView input);
 
-inline std::string_view textOf(engine::ByteView input) { return {reinterpret_cast<const char*>(input.data()), input.size()}; }
+inline std::string_view textOf(engine::ByteView input) {
+    return {reinterpret_cast<const char*>(input.data()), input.size()};
+}
 
 inline void require(bool condition) {
     if (!condition) std::abort();

@@ -24,7 +24,8 @@ void fuzz(engine::ByteView input) {
     constexpr std::size_t kHeader = 3;
     thread_local std::unique_ptr<Game> game;
     if (input.size() < kHeader) return;
-    if (!game || ++game->inputs > kInputsPerGame || !game->crew[1].isInGame()) game = std::make_unique<Game>();
+    if (!game || ++game->inputs > kInputsPerGame || !game->crew[1].isInGame())
+        game = std::make_unique<Game>();
     Crew& crew = game->crew;
 
     if (input[0] % 16 == 0) {
@@ -33,8 +34,10 @@ void fuzz(engine::ByteView input) {
         Intruder intruder(crew);
         const std::vector<Member*> commands = commandsOn(crew[0]);
         const Member& command = *commands[(input[1] | input[2] << 8) % commands.size()];
-        if (input[0] % 4 == 1) intruder.sendPacket(input.subspan(1));
-        else intruder.sendMessage(command.header().raw(input.subspan(kHeader)).bytes);
+        if (input[0] % 4 == 1)
+            intruder.sendPacket(input.subspan(1));
+        else
+            intruder.sendMessage(command.header().raw(input.subspan(kHeader)).bytes);
     }
     crew.wait(3 * kFrame);
     require(crew[0].network().isServer());

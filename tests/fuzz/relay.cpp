@@ -1,7 +1,8 @@
+#include "services/relay.h"
+
 #include "engine/net/memory_network.h"
 #include "engine/online/relay_protocol.h"
 #include "fuzz/fuzz.h"
-#include "services/relay.h"
 
 /// The input is a run of packets, each behind its sender and its length. A room's host, its member and a
 /// stranger send them; nothing that they send may reach the host of another room.
@@ -14,7 +15,9 @@ void fuzz(engine::ByteView input) {
     const auto link = [&](std::string_view ticket) {
         auto transport = wire.addDevice().connect(address);
         const Bytes bytes(ticket.begin(), ticket.end());
-        if (!ticket.empty()) transport->send(kHostPeer, RelayPacket{RelayPacket::Kind::Hello, kHostPeer, bytes}.encode(), Delivery::Reliable);
+        if (!ticket.empty())
+            transport->send(kHostPeer, RelayPacket{RelayPacket::Kind::Hello, kHostPeer, bytes}.encode(),
+                            Delivery::Reliable);
         relay.forward(0);
         while (transport->poll()) continue;
         return transport;

@@ -2,7 +2,8 @@
 
 namespace rig {
 
-Intruder::Intruder(Crew& crew) : link_(crew.wire.addDevice().connect({"device-0", crew[0].network().port()})) {
+Intruder::Intruder(Crew& crew)
+    : link_(crew.wire.addDevice().connect({"device-0", crew[0].network().port()})) {
     crew.frame();
     while (const auto event = link_->poll()) {
         if (event->kind != Transport::Event::Kind::Packet) continue;

@@ -68,9 +68,13 @@ std::vector<Connection*> Network::connections() const {
     return server().connections();
 }
 
-std::uint16_t Network::port() const { return server().port(); }
+std::uint16_t Network::port() const {
+    return server().port();
+}
 
-void Network::sendRaw(Connection& connection, ByteView message) { server().post(connection, {message.begin(), message.end()}); }
+void Network::sendRaw(Connection& connection, ByteView message) {
+    server().post(connection, {message.begin(), message.end()});
+}
 
 void Network::receive() {
     if (server_) server_->receive(client_->takeLocalPackets());

@@ -7,20 +7,25 @@ constexpr std::size_t kLongestText = 65534;
 /// Far beyond any world, and small enough that sums and squares of such numbers stay finite.
 constexpr float kLargestCoordinate = 1e6f;
 
+/// Held, not refused: the host passes on what it has worked out from a client's numbers, and its other
+/// clients must not take that for a bad message.
 float readCoordinate(Reader& in) {
-    const auto value = in.read<float>();
-    if (std::abs(value) > kLargestCoordinate) throw MalformedMessage("a coordinate is out of range");
-    return value;
+    return clamp(in.read<float>(), -kLargestCoordinate, kLargestCoordinate);
+}
+
+/// One object that the simulation has thrown to infinity must not end everybody's game.
+float orZero(float coordinate) {
+    return std::isfinite(coordinate) ? coordinate : 0;
 }
 
 void encode(Writer& out, bool value) {
     out.write(std::uint8_t(value));
 }
 void encode(Writer& out, Vec3 value) {
-    out.write(value.x, value.y, value.z);
+    out.write(orZero(value.x), orZero(value.y), orZero(value.z));
 }
 void encode(Writer& out, Quat value) {
-    out.write(value.x, value.y, value.z, value.w);
+    out.write(orZero(value.x), orZero(value.y), orZero(value.z), orZero(value.w));
 }
 
 void encode(Writer& out, const std::string& text) {

@@ -13,8 +13,10 @@ std::vector<std::string> argumentTypes(const Member& command) {
     int depth = 0;
     for (const char letter : name) {
         depth -= letter == '>';
-        if (depth == 1 && letter == ',') types.emplace_back();
-        else if (depth >= 1 && letter != ' ') types.back() += letter;
+        if (depth == 1 && letter == ',')
+            types.emplace_back();
+        else if (depth >= 1 && letter != ' ')
+            types.back() += letter;
         depth += letter == '<';
     }
     std::erase(types, "");
@@ -27,16 +29,26 @@ public:
     Forger(Phone& host, std::uint64_t seed) : host_(host), random_(seed) {}
 
     void write(Writer& out, const std::string& type) {
-        if (type.starts_with("engine::Ref<")) out.write(WireHandle{anyId(), std::uint32_t(random_.integer(0, 3))});
-        else if (type.starts_with("std::vector<")) writeList(out, type.substr(type.find('<') + 1));
-        else if (type.starts_with("std::__cxx11::basic_string")) out.write(oneOf<std::string>({"", "Torch", "BODY", "\xff{}", std::string(9000, 'x')}));
-        else if (type.starts_with("glm::vec<3")) out.write(Vec3{number(), number(), number()});
-        else if (type.starts_with("glm::qua")) out.write(Quat{number(), 0, number(), 0});
-        else if (type.starts_with("bool")) out.write(random_.chance(0.5f));
-        else if (type.starts_with("float")) out.write(oneOf({0.0f, -1.0f, 3e38f}));
-        else if (type.starts_with("unsignedint")) out.write(anyId());
-        else if (type.starts_with("int")) out.write(oneOf({0, 1, -1, 4, 99, INT32_MAX, INT32_MIN}));
-        else ADD_FAILURE() << "teach the forger " << type;
+        if (type.starts_with("engine::Ref<"))
+            out.write(WireHandle{anyId(), std::uint32_t(random_.integer(0, 3))});
+        else if (type.starts_with("std::vector<"))
+            writeList(out, type.substr(type.find('<') + 1));
+        else if (type.starts_with("std::__cxx11::basic_string"))
+            out.write(oneOf<std::string>({"", "Torch", "BODY", "\xff{}", std::string(9000, 'x')}));
+        else if (type.starts_with("glm::vec<3"))
+            out.write(Vec3{number(), number(), number()});
+        else if (type.starts_with("glm::qua"))
+            out.write(Quat{number(), 0, number(), 0});
+        else if (type.starts_with("bool"))
+            out.write(random_.chance(0.5f));
+        else if (type.starts_with("float"))
+            out.write(oneOf({0.0f, -1.0f, 3e38f}));
+        else if (type.starts_with("unsignedint"))
+            out.write(anyId());
+        else if (type.starts_with("int"))
+            out.write(oneOf({0, 1, -1, 4, 99, INT32_MAX, INT32_MIN}));
+        else
+            ADD_FAILURE() << "teach the forger " << type;
     }
 
 private:
@@ -47,7 +59,8 @@ private:
     float number() { return oneOf({0.0f, 2.0f, -1e6f}); }
     NetId anyId() {
         const auto all = host_.findAll<Identity>(Inactive::Include);
-        return oneOf<NetId>({0, ~0u, random_.pick(all)->id(), all.back()->id(), host_.network().localPlayer()->id()});
+        return oneOf<NetId>(
+            {0, ~0u, random_.pick(all)->id(), all.back()->id(), host_.network().localPlayer()->id()});
     }
     void writeList(Writer& out, const std::string& elementType) {
         const int count = random_.integer(0, 4);
@@ -65,7 +78,8 @@ std::map<std::string, std::pair<Ref<Networked>, Member*>> oneOfEach(Phone& host)
     for (Member* command : commandsOn(host)) {
         Networked& part = command->part();
         const auto place = std::ranges::find(part.members(), command) - part.members().begin();
-        kinds[fmt::format("{} {} {} {}", readableName(typeid(part)), place, part.identity().object().name, part.isLocalPlayer())] = {part, command};
+        kinds[fmt::format("{} {} {} {}", readableName(typeid(part)), place, part.identity().object().name,
+                          part.isLocalPlayer())] = {part, command};
     }
     return kinds;
 }

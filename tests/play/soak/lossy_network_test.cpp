@@ -31,8 +31,10 @@ public:
         while (const auto datagram = middle_ ? middle_->receive() : std::nullopt) {
             const bool isFromHost = datagram->sender.port == host_.port;
             if (!isFromHost) client_ = datagram->sender;
-            if (random_.chance(0.1f)) ++lost;
-            else middle_->send(isFromHost ? client_ : host_, datagram->bytes);
+            if (random_.chance(0.1f))
+                ++lost;
+            else
+                middle_->send(isFromHost ? client_ : host_, datagram->bytes);
         }
     }
 
@@ -54,10 +56,12 @@ void play(int number, const Address& discovery) {
         nextFrame = std::chrono::steady_clock::now() + std::chrono::milliseconds(20);
     };
     Phone& phone = crew.addPhone({.playerId = number + 1, .prepare = [&](TestRuntime& runtime) {
-        runtime.provide<Sockets>(sockets);
-        runtime.shared<DiscoverySettings>().address = discovery;
-    }});
-    const auto crewSize = [&] { return phone.isInGame() ? int(phone.mine<ClientsInLobby>().Clients.size()) : 0; };
+                                      runtime.provide<Sockets>(sockets);
+                                      runtime.shared<DiscoverySettings>().address = discovery;
+                                  }});
+    const auto crewSize = [&] {
+        return phone.isInGame() ? int(phone.mine<ClientsInLobby>().Clients.size()) : 0;
+    };
 
     if (number == 0) phone.host().placeAt({0, 0, 3}).crew.spawnItem("Brass gauge", {0, 0, -4});
     for (int attempt = 0; attempt < 10 && !phone.isInGame(); ++attempt) phone.join();
