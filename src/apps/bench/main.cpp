@@ -16,6 +16,10 @@ void printUsage(std::FILE* out) {
 
 int main(int argc, char** argv) {
     const std::vector<std::string_view> names(argv + 1, argv + argc);
+    if (names == std::vector{bench::kOpenMenuOption}) {
+        bench::openMenu();
+        return 0;
+    }
     for (const std::string_view name : names) {
         if (std::ranges::count(bench::kMeasures, name, &bench::Measure::name) > 0) continue;
         const bool asksForHelp = name == "--help";

@@ -11,8 +11,29 @@ namespace bench {
 double relayRoomsHeld();
 /// From one joiner's microphone, through the relay and the host, into another's mix; the median.
 double voiceDelayMs();
-/// The host's longest frame, without drawing, while it generates the largest facility; the worst of three.
+/// The host's longest frame, without drawing, while it generates the largest facility; the worst of two.
 double generateWorstFrameMs();
+
+/// A walk through the largest facility and one across the largest moon, with monsters in view.
+struct Walks {
+    double facilityFps = 0, outdoorFps = 0;
+    /// Of the worst frames.
+    double draws = 0, triangles = 0;
+    double peakMegabytes = 0;
+};
+/// Taken once, on first use.
+const Walks& walks();
+/// The host without drawing: six walking players, the largest facility and one of every monster.
+double hostFrameMsP99();
+/// UDP payload to one client, with six walking players and six moving monsters.
+double netDownBytesPerSecond();
+/// The same with everybody standing on the ship.
+double netIdleBytesPerSecond();
+/// From the start of a fresh process to its first menu frame; the median of three.
+double menuMs();
+/// What that process is started with, and what it then does.
+inline constexpr std::string_view kOpenMenuOption = "--open-menu";
+void openMenu();
 
 struct Measure {
     std::string_view name;
@@ -20,6 +41,16 @@ struct Measure {
 };
 
 inline constexpr Measure kMeasures[] = {
+    // The walks come first, so that the peak of memory is theirs.
+    {"fps_facility", [] { return walks().facilityFps; }},
+    {"fps_outdoor", [] { return walks().outdoorFps; }},
+    {"draws_max", [] { return walks().draws; }},
+    {"triangles_max", [] { return walks().triangles; }},
+    {"peak_rss_mb", [] { return walks().peakMegabytes; }},
+    {"host_frame_ms_p99", hostFrameMsP99},
+    {"net_down_bytes_per_s", netDownBytesPerSecond},
+    {"net_idle_bytes_per_s", netIdleBytesPerSecond},
+    {"menu_ms", menuMs},
     {"relay_rooms_held", relayRoomsHeld},
     {"voice_delay_ms", voiceDelayMs},
     {"generate_worst_frame_ms", generateWorstFrameMs},

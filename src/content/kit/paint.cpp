@@ -1,16 +1,18 @@
 #include "content/kit/paint.h"
 
-#include "engine/core/random.h"
-
 #include <algorithm>
 
 namespace content {
 namespace {
 
+/// A hash of its own, since a texture takes millions of these before its first frame can be drawn.
 float cellValue(Vec2 cell, Vec2 cells, int seed) {
-    const Vec2 wrapped = glm::mod(cell, cells);
-    return Random(std::uint64_t(seed) << 40 | std::uint64_t(wrapped.x) << 20 | std::uint64_t(wrapped.y))
-        .real();
+    const glm::uvec2 wrapped(cell - cells * glm::floor(cell / cells));
+    std::uint32_t mixed =
+        wrapped.x * 0x9e3779b1u ^ wrapped.y * 0x85ebca6bu ^ std::uint32_t(seed + 1) * 0xc2b2ae35u;
+    mixed = (mixed ^ mixed >> 15) * 0x2c1b3c6du;
+    mixed = (mixed ^ mixed >> 12) * 0x297a2d39u;
+    return float(mixed >> 8) / float(1 << 24);
 }
 
 } // namespace

@@ -19,7 +19,7 @@ constexpr Vec3 kTowardsSun{-0.72f, 0.42f, -0.55f};
 
 /// The planet's disc, shaded as a ball, with a thin rim of air.
 Bitmap bandedPlanet() {
-    return paint(512, [](Vec2 uv) {
+    return paint(384, [](Vec2 uv) {
         constexpr float kRadius = 0.95f;
         const Vec2 point = (uv * 2.0f - 1.0f) / kRadius;
         const float reach = length(point);

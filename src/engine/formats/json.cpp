@@ -45,6 +45,20 @@ Parsed toParsed(const Json& json) {
 
 } // namespace
 
+Json::Json() = default;
+
+Json::Json(bool value) : value_(value) {}
+
+Json::Json(int value) : value_(std::int64_t(value)) {}
+
+Json::Json(std::int64_t value) : value_(value) {}
+
+Json::Json(double value) : value_(value) {}
+
+Json::Json(std::string value) : value_(std::move(value)) {}
+
+Json::Json(const char* value) : value_(std::string(value)) {}
+
 Json::Json(Array value) : value_(std::move(value)) {}
 
 Json::Json(Record value) : value_(std::move(value)) {}

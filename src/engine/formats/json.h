@@ -16,13 +16,14 @@ public:
     using Array = std::vector<Json>;
     using Record = std::vector<Member>;
 
-    Json() = default;
-    Json(bool value) : value_(value) {}
-    Json(int value) : value_(std::int64_t(value)) {}
-    Json(std::int64_t value) : value_(value) {}
-    Json(double value) : value_(value) {}
-    Json(std::string value) : value_(std::move(value)) {}
-    Json(const char* value) : value_(std::string(value)) {}
+    // None of these can be defined here, where `Member` is not complete yet.
+    Json();
+    Json(bool value);
+    Json(int value);
+    Json(std::int64_t value);
+    Json(double value);
+    Json(std::string value);
+    Json(const char* value);
     Json(Array value);
     Json(Record value);
 

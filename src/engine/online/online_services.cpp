@@ -77,7 +77,7 @@ void OnlineServices::call(std::string action, Json::Record arguments, Success su
     const std::string target = url("/relay?action=" + action);
     Json::Record body = arguments;
     body.push_back({"token", token_});
-    web_.send({target, Json(std::move(body)).text()}, [=, this](const Reply& reply) {
+    web_.submit({target, Json(std::move(body)).text()}, [=, this](const Reply& reply) {
         if (reply.status == kNotSignedIn && maySignIn)
             return renewToken([=, this] { call(action, arguments, succeed, fail, false); }, fail);
         if (!reply.isSuccess()) return fail(describeFailure(target, reply));

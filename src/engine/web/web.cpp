@@ -12,7 +12,7 @@ std::string withLegalBytes(std::string_view url) {
 
 } // namespace
 
-void WebClient::send(WebRequest request, Web::Answer answer) {
+void WebClient::submit(WebRequest request, Web::Answer answer) {
     Web* web = runtime_.device<Web>();
     if (!web) return answer({.body = "this phone has no access to the web"});
     request.url = withLegalBytes(request.url);
@@ -27,7 +27,7 @@ void WebClient::receive() {
 
 Pending<Reply> WebClient::expectSuccess(WebRequest request) {
     const Pending<Reply> outcome;
-    send(request, [outcome, url = request.url](Reply reply) {
+    submit(request, [outcome, url = request.url](Reply reply) {
         if (reply.isSuccess())
             outcome.succeed(std::move(reply));
         else

@@ -43,7 +43,7 @@ public:
     }
 
     /// Spaces and other bytes that no request may hold are percent-encoded; the rest is sent as it stands.
-    void send(WebRequest request, Web::Answer answer);
+    void submit(WebRequest request, Web::Answer answer);
 
 private:
     void receive() override;

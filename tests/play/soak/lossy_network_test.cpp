@@ -1,5 +1,5 @@
 #include "engine/net/discovery.h"
-#include "engine/net/udp_sockets.h"
+#include "engine/net/metered_sockets.h"
 #include "game/common/constants.h"
 #include "game/crew/roster.h"
 #include "game/items/item.h"
@@ -18,36 +18,9 @@ using namespace game;
 constexpr int kPlayers = 3;
 constexpr float kPatience = 90;
 
-/// Joins through a port of its own that loses a tenth of the datagrams in either direction.
-class LossySockets : public UdpSockets {
-public:
-    std::unique_ptr<Transport> connect(const Address& remote) override {
-        host_ = remote;
-        middle_ = openDatagrams({"127.0.0.1"});
-        return UdpSockets::connect({"127.0.0.1", middle_->port()});
-    }
-
-    void forward() {
-        while (const auto datagram = middle_ ? middle_->receive() : std::nullopt) {
-            const bool isFromHost = datagram->sender.port == host_.port;
-            if (!isFromHost) client_ = datagram->sender;
-            if (random_.chance(0.1f))
-                ++lost;
-            else
-                middle_->send(isFromHost ? client_ : host_, datagram->bytes);
-        }
-    }
-
-    int lost = 0;
-
-private:
-    std::unique_ptr<Datagrams> middle_;
-    Address host_, client_;
-    Random random_{std::uint64_t(getpid())};
-};
-
 void play(int number, const Address& discovery) {
-    LossySockets sockets;
+    MeteredSockets sockets;
+    sockets.loss = 0.1f;
     Crew crew(0, number + 1);
     auto nextFrame = std::chrono::steady_clock::now();
     crew.beforeFrame = [&] {
@@ -79,7 +52,7 @@ void play(int number, const Address& discovery) {
     crew.wait(1);
     EXPECT_NEAR(phone.position().y, 1, 0.1f);
     EXPECT_EQ(phone.findAll<InventoryItem>().size(), 1u);
-    EXPECT_GT(sockets.lost, 10);
+    EXPECT_GT(sockets.datagramsLost, 10u);
     phone.leaveGame();
 }
 

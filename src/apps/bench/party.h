@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/net/metered_sockets.h"
+#include "engine/platform/desktop_handset.h"
+#include "engine/scene/component.h"
+
+#include <deque>
+
+namespace bench {
+using namespace engine;
+
+inline constexpr double kFrameLength = 1 / 60.0;
+
+/// The real game on several phones in this process, over UDP on loopback. The first one hosts; nobody can be
+/// hurt.
+class Party {
+public:
+    /// `prepareHost` is called before the host boots.
+    explicit Party(int size, std::uint64_t seed = 1, const std::function<void(Runtime&)>& prepareHost = {});
+    ~Party();
+
+    Runtime& host() { return phones_.front().runtime; }
+    Object& hostsBody();
+    std::size_t bytesToFirstClient() const { return phones_.at(1).sockets.bytesFromHost; }
+
+    /// One frame on every phone. Returns how many seconds the host's took.
+    double frame(double length = kFrameLength);
+    /// Frames as fast as they come.
+    void runUntil(const std::function<bool()>& isDone);
+    /// Frames at their real pace. Returns the host's times.
+    std::vector<double> runFor(double seconds);
+
+    void setOutForLargestMoon();
+    /// Returns when the ship stands and the facility is finished.
+    void landOnLargestMoon();
+    /// Everybody goes there and keeps walking in circles.
+    void walkInCirclesAt(Vec3 ground);
+    /// One of each kind that lives indoors, or outdoors, on the ground near that point.
+    std::vector<Ref<Object>> spawnMonsters(bool indoors, Vec3 near);
+
+private:
+    struct Phone {
+        explicit Phone(std::uint64_t seed);
+
+        std::string profile;
+        DesktopHandset handset{nullptr};
+        MeteredSockets sockets;
+        Runtime runtime;
+    };
+
+    std::deque<Phone> phones_;
+    bool isWalking_ = false;
+};
+
+} // namespace bench
