@@ -1,5 +1,6 @@
 #include "rig/crew.h"
 
+#include "game/enemies/sand_worm.h"
 #include "game/enemies/spawner.h"
 
 namespace rig {
@@ -35,6 +36,7 @@ void Crew::frame() {
     wire.advance(kFrame);
     for (Phone* phone : phones()) {
         for (auto* spawner : phone->findAll<game::Spawner>()) spawner->setEnabled(spawnersRun);
+        if (auto* worms = phone->find<game::spawnSandWorm>()) worms->setEnabled(spawnersRun);
         phone->frames();
     }
 }

@@ -13,6 +13,7 @@ std::vector<Template> salvageTemplates() {
 std::vector<Template> itemTemplates() {
     std::vector<Template> all = salvageTemplates();
     all.push_back(body);
+    all.push_back(hive);
     all.push_back(torch);
     all.push_back(workLamp);
     return all;

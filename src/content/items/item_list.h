@@ -13,6 +13,8 @@ extern const Template brassGauge, valveWheel, handBell, signalHorn, kettle, trio
     coreSample, tapeReel;
 extern const Template bilgePump, radarScreen, strongbox, cableDrum;
 extern const Template torch, workLamp;
+/// Comes with its bees, and in no other way.
+extern const Template hive;
 } // namespace templates
 
 /// What lies about on the moons. Five of them are worth about 200.

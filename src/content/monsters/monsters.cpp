@@ -1,9 +1,12 @@
 #include "content/monsters/monsters.h"
 
+#include "content/monsters/outdoor_monsters.h"
+
 namespace content {
 
 std::vector<engine::Template> monsterTemplates() {
-    return {};
+    using namespace templates;
+    return {giant, eyelessDog, circuitBees, locustSwarm, sandWorm};
 }
 
 } // namespace content

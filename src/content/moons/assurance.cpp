@@ -190,7 +190,8 @@ void build(Builder& scene) {
                       .mimics = {0, 1},
                       .loot = {11, 14},
                       .lootTable = salvageTemplates()},
-         .ambience = dustWind,
+         .wildlife = {.bees = 55, .giants = 25, .nightChance = 0.6f, .powerBudget = 8, .wormAttacks = 4},
+.ambience = dustWind,
          .furnish = furnish});
 }
 

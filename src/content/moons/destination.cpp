@@ -16,6 +16,7 @@
 #include "engine/render/step_smoothing.h"
 #include "game/common/constants.h"
 #include "game/common/markers.h"
+#include "game/enemies/zones.h"
 #include "game/items/item_actions.h"
 #include "game/player/player_actions.h"
 #include "game/session/travel.h"
@@ -65,6 +66,7 @@ void addCatcher(const Destination& place, const Bounds& area) {
     const Vec3 center = flattened(area.center()) + kUp * (area.min.y - kGap - kThickness / 2);
     const Builder catcher = place.land.child("catcher", center);
     catcher.triggerBox({area.size().x + kOverhang, kThickness, area.size().z + kOverhang});
+    catcher.add<KillEntitiesTrigger>();
     catcher.add<DestroyOnTrigger>().tpPlayer =
         catcher.event(teleportPlayerTo(place.scene.child("cabin", {0, 1.1f, -3})));
 }

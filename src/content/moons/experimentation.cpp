@@ -174,7 +174,8 @@ void build(Builder& scene) {
          .walls = rgb(0xb9bcc4),
          .trim = rgb(0xc9642c),
          .facility = {.rooms = 15, .mines = {1, 2}, .turrets = {0, 1}, .loot = {7, 9}, .lootTable = loot()},
-         .ambience = thinWind,
+         .wildlife = {.bees = 35, .giants = 10, .nightChance = 0.4f, .powerBudget = 6, .wormAttacks = 1},
+.ambience = thinWind,
          .furnish = furnish});
 }
 

@@ -213,7 +213,8 @@ void build(Builder& scene) {
                             .mimics = {1, 2},
                             .loot = {16, 21},
                             .lootTable = loot()},
-               .ambience = marshLife,
+               .wildlife = {.bees = 65, .giants = 60, .nightChance = 0.85f, .powerBudget = 12},
+.ambience = marshLife,
                .furnish = furnish});
 }
 

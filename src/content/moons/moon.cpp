@@ -85,6 +85,7 @@ void buildMoon(Builder scene, MoonPlan plan) {
         addAmbience(moon, plan.ambience);
         addThresholds(moon);
         addDusk(moon);
+        addWildlife(moon, plan.wildlife);
         addFacility(scene, destination.environment, plan.facility, {works.entrance, moon.fireExits});
     });
 }

@@ -2,6 +2,7 @@
 
 #include "content/moons/buildings.h"
 #include "content/moons/day_clock.h"
+#include "content/moons/wildlife.h"
 #include "content/rooms/facility.h"
 
 namespace content {
@@ -22,6 +23,7 @@ struct MoonPlan {
     Landscape landscape;
     Color walls, trim;
     FacilityPlan facility;
+    Wildlife wildlife;
     Sound ambience = nullptr;
     /// Adds the weather, the landmarks and more fire exits. The source draws the same on every phone.
     void (*furnish)(Moon&, Random&) = nullptr;

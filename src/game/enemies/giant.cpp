@@ -55,7 +55,8 @@ Routine Giant::roaming() {
     co_await nextFrame();
     for (;;) {
         const Vec3 near = GetPointNearMe(kNear), far = GetPointNearMe(kFar);
-        for (const Vec3 target : {far, near}) {
+        const Vec3 targets[]{far, near};
+        for (const Vec3& target : targets) {
             co_await goTo(target);
             if (random().integer(0, 2) == 0) co_await lookOut();
         }

@@ -1,0 +1,59 @@
+#include "dunes.h"
+#include "game/crew/body.h"
+#include "game/enemies/circuit_bees.h"
+#include "game/enemies/eyeless_dog.h"
+#include "game/enemies/sand_worm.h"
+#include "game/enemies/spawner.h"
+
+namespace {
+using namespace rig;
+using namespace game;
+
+struct Worm : Dunes {
+    Worm() {
+        crew.spawnersRun = true;
+        host.the<Spawner>().remove();
+        spawner->minDelay = spawner->maxDelay = 1;
+    }
+    bool hasCome() { return guest.find<SandWormBonesRotation>(); }
+
+    Ref<spawnSandWorm> spawner = host.the<spawnSandWorm>();
+};
+
+TEST_F(Worm, SparesAPlayerOnRockAndTakesOneOnSandWithAllAroundThem) {
+    spawner->maxAtacksAmount = 1;
+    host.placeAt(ground(0, -16));
+    guest.placeAt(ground(0, -20));
+    crew.wait(26);
+    ASSERT_EQ(spawner->maxAtacksAmount, 1);
+
+    guest.placeAt(ground(28, -12));
+    crew.waitUntil([&] { return hasCome(); }, 13, "the worm");
+    spawn<EyelessDog>(content::templates::eyelessDog, ground(30, -11));
+    spawn<CircuitBees>(content::templates::circuitBees, ground(30, -13)).navMeshAgent->speed = 0;
+    host.lookAt(ground(28, -12) + kUp * 7.0f);
+    EXPECT_TRUE(isAlive(guest));
+    crew.waitUntil([&] { return !isAlive(guest); }, 2.5f, "the bite");
+    for (const char* name : {"worm-1", "worm-2", "worm-3", "worm-4"}) {
+        crew.wait(0.6f);
+        host.picture(name);
+    }
+    EXPECT_FALSE(guest.find<EyelessDog>());
+    EXPECT_FALSE(guest.find<BeeHive>());
+    EXPECT_FALSE(guest.find<RagdollInit>());
+    EXPECT_TRUE(isAlive(host));
+    crew.waitUntil([&] { return !hasCome(); }, 6, "the worm to go");
+    EXPECT_FALSE(spawner);
+}
+
+TEST_F(Worm, WhoeverHeedsTheWarningGetsAway) {
+    guest.placeAt(ground(28, -12)).lookAt(ground(32, -12));
+    crew.waitUntil([&] { return hasCome(); }, 13, "the worm");
+    crew.wait(0.5f);
+    guest.steer({0, -1}, 1.4f).picture("worm-warning").steer({0, -1}, 0.6f);
+    guest.picture("worm-near");
+    crew.wait(2);
+    EXPECT_TRUE(isAlive(guest));
+}
+
+} // namespace
