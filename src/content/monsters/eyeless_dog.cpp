@@ -26,7 +26,7 @@ Bitmap wrinkles() {
 }
 
 constexpr Material kHide{wrinkles, rgb(0x565a70), 1.1f}, kHorn = kHide.tinted(rgb(0xe6d2a0)),
-                   kRaw = kHide.tinted(rgb(0xb03a3c));
+                                                         kRaw = kHide.tinted(rgb(0xb03a3c));
 
 Wave brass(float length, const Glide& hertz) {
     return (growl(length, hertz, 0.6f).level(1) + saw(length, hertz).level(0.5f))
@@ -61,7 +61,8 @@ Samples skid() {
 
 Samples mauling() {
     const Wave bite = thud(0.2f, 90) + crackle(0.18f, 700, 4).lowPass(2500).level(0.8f);
-    return (bite.repeated(7, 0.5f) + brass(3.4f, {70, 95, 62, 88, 55}).tremolo(4, 0.7f).fade(0.1f, 0.6f) * 0.4f)
+    return (bite.repeated(7, 0.5f) +
+            brass(3.4f, {70, 95, 62, 88, 55}).tremolo(4, 0.7f).fade(0.1f, 0.6f) * 0.4f)
         .level(0.85f);
 }
 
@@ -88,16 +89,19 @@ void shapeTrunk(Builder trunk) {
 
 Builder addBellows(Builder trunk) {
     std::vector<Vec2> folds;
-    for (int i = 0; i <= 8; ++i) folds.push_back({(i % 2 ? 0.38f : 0.23f) + 0.01f * float(i), 0.11f * float(i - 4)});
-    return trunk.child("bellows", {0, 0, -0.32f}).shape(lying(lathe(folds, 7)).faceted(), {wrinkles, kRaw.tint, 1, 0.35f});
+    for (int i = 0; i <= 8; ++i)
+        folds.push_back({(i % 2 ? 0.38f : 0.23f) + 0.01f * float(i), 0.11f * float(i - 4)});
+    return trunk.child("bellows", {0, 0, -0.32f})
+        .shape(lying(lathe(folds, 7)).faceted(), {wrinkles, kRaw.tint, 1, 0.35f});
 }
 
 Builder addHorn(Builder trunk) {
     constexpr int kSides = 9;
     const Builder horn = trunk.child("horn", {0, 0.18f, 0.9f});
     horn.shape(lying(lathe({{0.3f, -0.1f}, {0.19f, 0.3f}}, kSides)), kHide);
-    horn.shape(lying(lathe({{0.19f, 0.3f}, {0.27f, 0.68f}, {0.46f, 0.98f}, {0.78f, 1.15f}, {0.66f, 1.17f}}, kSides)),
-               kHorn);
+    horn.shape(
+        lying(lathe({{0.19f, 0.3f}, {0.27f, 0.68f}, {0.46f, 0.98f}, {0.78f, 1.15f}, {0.66f, 1.17f}}, kSides)),
+        kHorn);
     horn.shape(lying(rod({0.7f, 1.13f, 0}, {1.02f, 1.08f, 0}, 0.07f, 3, 0).ring(kSides)), kHorn);
     Shape gullet = lathe({{0.66f, 1.17f}, {0.4f, 1.02f}, {0.2f, 0.72f}, {0, 0.6f}}, kSides);
     for (Vertex& corner : gullet.corners)
@@ -110,7 +114,7 @@ JointedLeg addLeg(Builder trunk, Vec3 place, float kneeSide) {
     const Builder hip = trunk.child("hip", place), knee = hip.child("knee", joint);
     hip.shape(rod(kUp * 0.15f, joint, 0.22f, 4, 0.09f), kHide);
     knee.shape(rod(paw * -0.12f, paw, 0.1f, 4, 0.055f), kHide);
-    knee.shape(rod(paw + kUp * 0.05f, paw + Vec3{0.09f, -0.08f, 0.28f}, 0.06f, 3, 0).andMirrored(), kHorn);
+    knee.shape(rod(paw + kUp * 0.05f, paw + Vec3{0.09f, -0.08f, 0.28f}, 0.07f, 3, 0).andMirrored(), kRaw);
     return {hip, knee, kneeSide};
 }
 
@@ -203,9 +207,11 @@ void animate(Animator& animator, const Hound& hound, Ref<Object> bite) {
     const Builder breath = hound.trunk.child("breath");
     breath.soundLoop(wheeze, {.range = 20});
 
-    animator.addState("dig out", Clip().offset(hound.figure, {{0, kDown * 3.0f}, {3, {}}})
-                                     .turn(hound.figure, {{1.5f, kRight * -55.0f}, {3, {}}})
-                                     .activity(bite, {{0, false}}))
+    animator
+        .addState("dig out", Clip()
+                                 .offset(hound.figure, {{0, kDown * 3.0f}, {3, {}}})
+                                 .turn(hound.figure, {{1.5f, kRight * -55.0f}, {3, {}}})
+                                 .activity(bite, {{0, false}}))
         .then("idle");
     animator.addState("idle", listening(hound, 3.6f, 34, 2)).onTrigger("idle");
     animator.addState("walk", moving(hound, listening(hound, 1.2f, 13, 1), 19, {0, 0.5f, 0.75f, 0.25f}))

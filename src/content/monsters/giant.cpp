@@ -29,9 +29,8 @@ Bitmap firebrick() {
 }
 
 Bitmap embers() {
-    return paint(64, [](Vec2 uv) {
-        return blend(rgb(0xffe070), rgb(0xc82808), crackDistance(uv, 5, 73) * 3.5f);
-    });
+    return paint(
+        64, [](Vec2 uv) { return blend(rgb(0xffe070), rgb(0xc82808), crackDistance(uv, 5, 73) * 3.5f); });
 }
 
 Samples foghorn() {
@@ -51,7 +50,11 @@ Samples footfall() {
 }
 
 Samples creak() {
-    return growl(1.3f, {28, 55, 34}, 0.5f).bandPass({500, 900, 600}, 7).fade(0.2f, 0.4f).room(0.8f).level(0.5f);
+    return growl(1.3f, {28, 55, 34}, 0.5f)
+        .bandPass({500, 900, 600}, 7)
+        .fade(0.2f, 0.4f)
+        .room(0.8f)
+        .level(0.5f);
 }
 
 Samples draught() {
@@ -70,22 +73,23 @@ struct Kiln {
 
 void shapeKiln(Builder body) {
     const Material fire{embers, kWhite, 1.6f, 1};
-    body.shape(lathe({{0, -0.6f}, {1.2f, -0.4f}, {1.75f, 0.5f}, {1.7f, 1.9f}, {1, 3}, {0, 3.3f}}, 8)
-                       .turned({0, 22.5f, 0}) +
+    body.shape(lathe({{0, -0.6f}, {1.2f, -0.4f}, {1.75f, 0.5f}, {1.7f, 1.9f}, {1, 3}, {0, 3.3f}}, 8) +
                    rod({-0.9f, 2.2f, -0.5f}, {-1.4f, 4.7f, -0.9f}, 0.5f, 5, 0.36f),
                {firebrick, kWhite, 2.2f});
-    const Shape arch = prism({{-0.8f, 0.2f}, {0.8f, 0.2f}, {0.8f, 1.3f}, {0.4f, 1.8f}, {-0.4f, 1.8f}, {-0.8f, 1.3f}}, 0.5f);
+    const Shape arch =
+        prism({{-0.8f, 0.2f}, {0.8f, 0.2f}, {0.8f, 1.3f}, {0.4f, 1.8f}, {-0.4f, 1.8f}, {-0.8f, 1.3f}}, 0.5f);
     body.shape(arch.at({0, 0, 1.45f}) + cylinder(0.3f, 0.1f, 5).at({-1.4f, 4.75f, -0.9f}), fire);
     body.shape(box({0.3f, 0.7f, 0.16f}).at({0, 1.2f, 1.58f}).turned({0, 90, 0}).andMirrored() +
                    box({0.9f, 0.5f, 0.16f}).at({0, 1.2f, -1.58f}),
                fire);
 
-    const Shape frame = pipe({{0.9f, 0.1f, 1.7f}, {0.9f, 1.35f, 1.7f}, {0.45f, 1.92f, 1.7f}, {0, 1.92f, 1.7f}}, 0.19f, 3);
+    const Shape frame =
+        pipe({{0.9f, 0.1f, 1.7f}, {0.9f, 1.35f, 1.7f}, {0.45f, 1.92f, 1.7f}, {0, 1.92f, 1.7f}}, 0.19f, 3);
     const Shape fangs = rod({-0.45f, 1.85f, 1.78f}, {-0.45f, 1.2f, 1.82f}, 0.13f, 3, 0).row(4, {0.3f, 0, 0});
-    const Shape hoops = (lathe({{1.62f, 0}, {1.82f, 0.3f}}, 8) + lathe({{1.72f, 2}, {1.52f, 2.32f}}, 8));
-    const Shape crook = pipe({{0, 3, 0}, {0, 4.7f, -0.1f}, {0, 5.7f, 0.8f}, {0, 5.7f, 2}, {0, 5.1f, 2.6f}}, 0.17f, 4);
-    body.shape(frame.andMirrored() + fangs + hoops.turned({0, 22.5f, 0}) + crook +
-                   rod({-1.4f, 0, 0}, {1.4f, 0, 0}, 0.45f, 5),
+    const Shape hoops = lathe({{1.5f, 0}, {1.7f, 0.3f}}, 8) + lathe({{1.72f, 2}, {1.52f, 2.32f}}, 8);
+    const Shape crook =
+        pipe({{0, 3, 0}, {0, 4.7f, -0.1f}, {0, 5.7f, 0.8f}, {0, 5.7f, 2}, {0, 5.1f, 2.6f}}, 0.17f, 4);
+    body.shape(frame.andMirrored() + fangs + hoops + crook + rod({-1.4f, 0, 0}, {1.4f, 0, 0}, 0.45f, 5),
                kIron);
     scenery::smoke(body.child("smoke", {-1.4f, 4.8f, -0.9f}), rgb(0x2c2624, 0.55f), 1.1f);
     body.soundLoop(draught, {.range = 30});
@@ -96,7 +100,8 @@ Builder addLantern(Builder body) {
     const Shape cage = lathe({{0.85f, -0.55f}, {0.2f, -0.15f}, {0, 0.1f}}, 6) +
                        lathe({{0, -2}, {0.5f, -1.5f}, {0, -1.5f}}, 6) +
                        rod({0.68f, -0.5f, 0}, {0.46f, -1.55f, 0}, 0.06f, 3).ring(6);
-    const Shape pupil = polygon({{0, -0.62f, 0.6f}, {-0.14f, -1, 0.56f}, {0, -1.42f, 0.45f}, {0.14f, -1, 0.56f}});
+    const Shape pupil =
+        polygon({{0, -0.62f, 0.6f}, {-0.14f, -1, 0.56f}, {0, -1.42f, 0.45f}, {0.14f, -1, 0.56f}});
     lantern.shape(lathe({{0.42f, -1.5f}, {0.62f, -0.5f}}, 6).tinted(rgb(0xfff0b0)) +
                       (cage + pupil + pupil.insideOut()).tinted(rgb(0x1c1816)),
                   materials::glowing(kWhite));
@@ -127,7 +132,8 @@ Kiln buildKiln(Builder root) {
     const Builder body = root.child("kiln", kUp * kHipHeight);
     shapeKiln(body);
     const Builder door = body.child("fire door", {0, 0.15f, 1.85f});
-    door.shape(box({1.8f, 0.3f, 0.2f}) + rod({-0.6f, 0, 0}, {-0.6f, 1.25f, 0}, 0.15f, 3, 0).row(5, {0.3f, 0, 0}),
+    door.shape(box({1.8f, 0.3f, 0.2f}) +
+                   rod({-0.6f, 0, 0}, {-0.6f, 1.25f, 0}, 0.15f, 3, 0).row(5, {0.3f, 0, 0}),
                kIron);
 
     const Vec3 bone = kDown * kArmBone;
@@ -135,24 +141,28 @@ Kiln buildKiln(Builder root) {
     const Builder wrist = elbow.child("wrist", bone), tongs = wrist.child("tongs");
     shoulder.shape(sphere(0.55f, 5) + rod({}, bone, 0.3f, 4, 0.18f), kIron);
     elbow.shape(sphere(0.32f, 4).tinted(rgb(0xffb080)) + rod({}, bone, 0.2f, 4, 0.13f), kIron);
-    const Shape finger = rod({}, {0.8f, -0.7f, 0}, 0.13f, 3) + rod({0.8f, -0.65f, 0}, {0.3f, -2, 0}, 0.15f, 3, 0);
+    const Shape finger =
+        rod({}, {0.8f, -0.7f, 0}, 0.13f, 3) + rod({0.8f, -0.65f, 0}, {0.3f, -2, 0}, 0.15f, 3, 0);
     tongs.shape(finger.ring(3).turned({0, -90, 0}), kIron);
     return {body, door, addLantern(body), shoulder, elbow, wrist, tongs, {addLeg(body, -1), addLeg(body, 1)}};
 }
 
-/// Moves the wrist through these places, with the tongs hanging straight down.
+/// Moves the wrist through these places, the elbow high like a crane's and the tongs hanging down.
 void addReach(Clip& clip, const Kiln& kiln, const Keys<Vec3>& places) {
     Keys<Vec3> shoulder, elbow, wrist, tongs;
     for (const auto& [time, place] : places) {
         const Vec3 way = place - kShoulder;
         const float yaw = degrees(std::atan2(way.x, way.z)), raised = angleBetween(kDown, way);
         const float bend = degrees(std::acos(clamp01(length(way) / (2 * kArmBone))));
-        shoulder.push_back({time, {bend - raised, yaw, 0}});
-        elbow.push_back({time, kRight * (-2 * bend)});
-        wrist.push_back({time, kRight * (raised + bend)});
+        shoulder.push_back({time, {-raised - bend, yaw, 0}});
+        elbow.push_back({time, kRight * (2 * bend)});
+        wrist.push_back({time, kRight * (raised - bend)});
         tongs.push_back({time, kUp * -yaw});
     }
-    clip.turn(kiln.shoulder, shoulder).turn(kiln.elbow, elbow).turn(kiln.wrist, wrist).turn(kiln.tongs, tongs);
+    clip.turn(kiln.shoulder, shoulder)
+        .turn(kiln.elbow, elbow)
+        .turn(kiln.wrist, wrist)
+        .turn(kiln.tongs, tongs);
 }
 
 void addCrouch(Clip& clip, const Kiln& kiln, const Keys<float>& angles) {
@@ -167,7 +177,7 @@ void addCrouch(Clip& clip, const Kiln& kiln, const Keys<float>& angles) {
 Clip rising(const Kiln& kiln) {
     Clip clip(9.5f);
     addCrouch(clip, kiln, {{0, 66}, {4, 66}, {6, 30}, {6.6f, 38}, {9, 0}});
-    addReach(clip, kiln, {{4, {3.2f, 1, 2.5f}}, {9, kWristAtRest}});
+    addReach(clip, kiln, {{4, {3.4f, 0.4f, 2}}, {9, kWristAtRest}});
     return clip.scale(kiln.lantern, {{0, Vec3(0.6f)}, {3, Vec3(1)}})
         .offset(kiln.body->parent(), {{0, kDown * 6.5f}, {3.5f, {}}});
 }
@@ -197,12 +207,17 @@ Clip eating(const Kiln& kiln, Giant& giant, Ref<Object> reach) {
     Clip clip(5);
     addCrouch(clip, kiln, {{0, 26}, {0.4f, 26}, {1.8f, 0}});
     addReach(clip, kiln,
-             {{0.3f, {0.6f, -1, 3}}, {1.7f, {0.2f, 4.2f, 5.2f}}, {2.6f, {0, 4.1f, 5}}, {3.4f, {0, 2, 4.6f}},
-              {kDoorSlams, {0, 1.9f, 2.5f}}, {5, {1.5f, 0, 3.2f}}});
+             {{0.3f, {0.6f, -1, 3}},
+              {1.7f, {0.2f, 4.2f, 5.2f}},
+              {2.6f, {0, 4.1f, 5}},
+              {3.4f, {0, 2, 4.6f}},
+              {kDoorSlams, {0, 1.9f, 2.5f}},
+              {5, {1.5f, 0, 3.2f}}});
     const Wire devour = call([giant = Ref(giant), death = Ref(kiln.body.event(killPlayer()))] {
         if (giant->holdsLocalPlayer()) death->CallActions();
     });
-    return clip.turn(kiln.door, {{2.5f, {}}, {3.2f, kRight * 115.0f}, {kDoorSlams, kRight * 115.0f}, {4.6f, {}}})
+    return clip
+        .turn(kiln.door, {{2.5f, {}}, {3.2f, kRight * 115.0f}, {kDoorSlams, kRight * 115.0f}, {4.6f, {}}})
         .turn(kiln.lantern, {{1.2f, {}}, {1.9f, {0, 0, 20}}, {2.6f, {0, 0, -20}}, {3.4f, {25, 0, 0}}})
         .activity(reach, {{0, false}})
         .event(0.05f, cue(kiln.body, {playSound(creak, kNearby)}))
@@ -233,7 +248,8 @@ void animate(Animator& animator, const Kiln& kiln, Giant& giant, Ref<Object> rea
 }
 
 void build(Builder& root) {
-    addMonsterBasics(root, root, {.title = "Giant", .chestHeight = 5.5f, .acceleration = 10, .angularSpeed = 160});
+    addMonsterBasics(root, root,
+                     {.title = "Giant", .chestHeight = 5.5f, .acceleration = 10, .angularSpeed = 160});
     root.add<NetworkParenting>();
     const Kiln kiln = buildKiln(root.child("figure"));
     addHitBox(root, 1.2f, 7.5f, kUp * 3.9f);

@@ -22,13 +22,13 @@ constexpr Vec3 kDive{0, 0, 19};
 
 Bitmap cooledGlass() {
     return paint(128, [](Vec2 uv) {
-        const Color crust = blend(rgb(0x1c1a26), rgb(0x48445c), mottle(uv, 5, 91));
-        return blend(rgb(0xff8a28), crust, crackDistance(uv, 4, 92) * 22);
+        return grey(blend(1.0f, 0.5f + 0.3f * mottle(uv, 5, 91), crackDistance(uv, 4, 92) * 18));
     });
 }
 
-constexpr Material kGlass{cooledGlass, kWhite, 5, 0.6f};
-constexpr Material kBlade{.texture = textures::worn, .tint = rgb(0xf0d8a8), .glow = 0.25f, .twoSided = true};
+/// One material in several tints, so that a segment is one draw.
+constexpr Material kGlass{.texture = cooledGlass, .metresPerRepeat = 4, .glow = 0.55f, .twoSided = true};
+constexpr Material kBlade = kGlass.tinted(rgb(0xfff0d0));
 
 Samples tremor() {
     const Wave boring = saw(kBitesAt, {22, 70}).lowPass({150, 900}, 4).tremolo({6, 24}, 0.7f).level(0.5f);
@@ -39,14 +39,18 @@ Samples tremor() {
 }
 
 Samples upheaval() {
-    return (thud(1, 38) + rumble(2.6f, 200, 2).decay(2.6f).level(0.8f) + crackle(2.6f, {1500, 60}).level(0.3f))
+    return (thud(1, 38) + rumble(2.6f, 200, 2).decay(2.6f).level(0.8f) +
+            crackle(2.6f, {1500, 60}).level(0.3f))
         .room(1)
         .level(0.95f);
 }
 
 Samples shriek() {
     const Wave drill = growl(3, {180, 420, 380, 140}, 0.8f).mouth(Vowel::Ee, Vowel::Oh, 1.6f).level(1);
-    return (drill.tremolo(27, 0.6f).distorted(6) + metal(3, 900, 9).level(0.3f)).fade(0.1f, 1).room(1.2f).level(0.8f);
+    return (drill.tremolo(27, 0.6f).distorted(6) + metal(3, 900, 9).level(0.3f))
+        .fade(0.1f, 1)
+        .room(1.2f)
+        .level(0.8f);
 }
 
 /// A screw thread about y, through `turns`, that rises from `from` to `to`; both are (radius, y).
@@ -58,12 +62,18 @@ Shape thread(Vec2 from, Vec2 to, float turns, int steps) {
     };
     Shape blade;
     for (int i = 0; i < steps; ++i)
-        blade += polygon({point(i, -0.2f), point(i, kThreadWidth), point(i + 1, kThreadWidth), point(i + 1, -0.2f)});
+        blade += polygon(
+            {point(i, -0.2f), point(i, kThreadWidth), point(i + 1, kThreadWidth), point(i + 1, -0.2f)});
     return blade;
 }
 
 Builder addSegment(Builder bone, float radius) {
-    const Shape barrel = lathe({{0, -2.3f}, {0.8f * radius, -1.7f}, {radius, 0.6f}, {0.7f * radius, 1.7f}}, 8);
+    Shape barrel = lathe(
+        {{0, -2.3f}, {0.8f * radius, -1.5f}, {0.88f * radius, -0.7f}, {radius, 0.9f}, {0.7f * radius, 1.5f}},
+        8);
+    // The joints are still molten.
+    for (Vertex& corner : barrel.corners)
+        corner.color = corner.position.y < -1 ? rgb(0xff7a18) : rgb(0x3c3850);
     return bone.child("segment")
         .shape(barrel.faceted(), kGlass)
         .shape(thread({0.87f * radius, -kBoneGap / 2}, {0.87f * radius, kBoneGap / 2}, 1, 10), kBlade);
@@ -136,11 +146,21 @@ void addBody(Builder root, Clip& leap) {
     drill.shape(lathe({{1.75f, 1.6f}, {0, 1.9f}}, 8), materials::glowing(rgb(0xffb040)));
     leap.turn(drill, spinning, Ease::Linear);
     for (const float bearing : {0.0f, 120.0f, 240.0f})
-        leap.turn(addJaw(drill, bearing),
-                  {{kBitesAt, kRight * 50.0f}, {2.7f, kRight * 50.0f}, {2.95f, {}}, {3.5f, {}}, {4.1f, kRight * 62.0f},
-                   {4.7f, kRight * 62.0f}, {kDivesAt, {}}});
-    leap.position(head, {{1.6f, kDown * kDepth}, {kBitesAt, kDown * 2.0f}, {3, {0, 11, 0.5f}}, {3.5f, {0, 16.5f, 4}},
-                         {3.9f, {0, 18, 9.5f}}, {4.3f, {0, 16.5f, 15}}, {4.7f, {0, 11, 18.3f}}, {kDivesAt, kDive},
+        leap.turn(addJaw(drill, bearing), {{kBitesAt, kRight * 50.0f},
+                                           {2.7f, kRight * 50.0f},
+                                           {2.95f, {}},
+                                           {3.5f, {}},
+                                           {4.1f, kRight * 62.0f},
+                                           {4.7f, kRight * 62.0f},
+                                           {kDivesAt, {}}});
+    leap.position(head, {{1.6f, kDown * kDepth},
+                         {kBitesAt, kDown * 2.0f},
+                         {3, {0, 11, 0.5f}},
+                         {3.5f, {0, 16.5f, 4}},
+                         {3.9f, {0, 18, 9.5f}},
+                         {4.3f, {0, 16.5f, 15}},
+                         {4.7f, {0, 11, 18.3f}},
+                         {kDivesAt, kDive},
                          {8.5f, kDive + kDown * 45.0f}})
         .rotation(head, {{2.8f, {}}, {3.9f, kRight * 90.0f}, {5, kRight * 180.0f}})
         .activity(body, {{0, false}, {1.6f, true}})

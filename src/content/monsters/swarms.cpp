@@ -21,12 +21,15 @@ Vec2 folded(Vec2 uv) {
     return {std::abs(2 * uv.x - 1), 2 * uv.y - 1};
 }
 
-/// A coil of copper wire between two wings of blue light.
+/// A splinter of copper with a spark for a sting, on swept wings of blue light.
 Bitmap bee() {
     return paint(32, [](Vec2 uv) {
         const Vec2 point = folded(uv);
-        if (isInOval(point, {}, {0.3f, 0.75f})) return std::sin(point.y * 15) > 0 ? rgb(0xff9a30) : rgb(0x20140c);
-        return rgb(0x58c8ff, isInOval(point, {0.58f, 0.2f}, {0.38f, 0.24f}) ? 1.0f : 0.0f);
+        if (isInOval(point, {0, -0.72f}, Vec2(0.24f))) return rgb(0xd8f4ff);
+        if (isInOval(point, {}, {0.22f, 0.8f}))
+            return std::sin(point.y * 22) > 0.3f ? rgb(0xb8642c) : rgb(0x181014);
+        const bool isWing = std::abs(point.y - 0.45f + 0.8f * point.x) < 0.3f * (1 - point.x);
+        return rgb(0x38a8ff, isWing ? 0.9f : 0.0f);
     });
 }
 
@@ -34,14 +37,18 @@ Bitmap bee() {
 Bitmap locust() {
     return paint(32, [](Vec2 uv) {
         const Vec2 point = folded(uv);
-        if (isInOval(point, {}, {0.12f, 0.9f}) || isInOval(point, {0.55f, 0.25f}, Vec2(0.13f))) return rgb(0x201828);
-        if (std::abs(point.y - 0.25f) < 0.4f * std::min(point.x * 2, 2.6f * (1 - point.x))) return rgb(0xb8e040);
+        if (isInOval(point, {}, {0.12f, 0.9f}) || isInOval(point, {0.55f, 0.25f}, Vec2(0.13f)))
+            return rgb(0x201828);
+        if (std::abs(point.y - 0.25f) < 0.4f * std::min(point.x * 2, 2.6f * (1 - point.x)))
+            return rgb(0xb8e040);
         return rgb(0xe0508c, isInOval(point, {0.32f, -0.35f}, {0.3f, 0.24f}) ? 1.0f : 0.0f);
     });
 }
 
 Samples mainsHum() {
-    return (saw(2, 100).lowPass(900, 3) + saw(2, 151).bandPass(1200).tremolo(7, 0.5f) * 0.5f).looped().level(0.4f);
+    return (saw(2, 100).lowPass(900, 3) + saw(2, 151).bandPass(1200).tremolo(7, 0.5f) * 0.5f)
+        .looped()
+        .level(0.4f);
 }
 
 Samples angryHum() {
@@ -101,31 +108,29 @@ void buildBees(Builder& root) {
     pull.gravity = 17;
     pull.drag = 1.1f;
     bees.forceField = pull;
-    bees.bees = addCloud(field, bee, 45, {0.11f, 0.17f});
+    bees.bees = addCloud(field, bee, 42, {0.1f, 0.15f});
     addSting(field, bees);
 
     ParticleSystem& sparks = addCloud(field.child("sparks"), softDot, 9, {0.06f, 0.12f});
     sparks.startColor = sparks.endColor = rgb(0x90dcff);
     sparks.noiseFrequency = 5;
-    sparks.trails = {.seconds = 0.3f, .width = 0.045f};
+    sparks.trails = {.seconds = 0.3f, .width = 0.018f};
     bees.circuitBees = sparks;
     bees.zapMaterial = {.tint = rgb(0x70c8ff), .glow = 1, .blend = Blend::Additive};
 
     const Builder flash = field.child("flash").hidden();
-    flash.lamp({}, rgb(0x70c8ff), 7, 1.6f).baked = false;
+    flash.lamp({}, rgb(0x70c8ff), 7, 0.9f).baked = false;
     bees.zapLight = flash;
     // The flash is too short to hold its own sound.
-    Event& crack = flash.event();
-    field.extend(crack, {playSound(arc, {.range = 28})});
-    crack.actionOnStart = true;
+    flash.event(runEvent(field.event(playSound(arc, {.range = 28})))).actionOnStart = true;
 
     const Builder calm = root.child("hum of the hive"), angry = field.child("angry hum").hidden();
     calm.soundLoop(mainsHum, {.range = 18});
     angry.soundLoop(angryHum, {.range = 32});
     bees.hiveCollider = calm;
     Event& rouse = root.event(hide(calm), show(angry));
-    bees.idle = {1.2f, 0.4f, true, root.event(show(calm), hide(angry))};
-    bees.chase = {3, 1.3f, false, rouse};
+    bees.idle = {3, 0.4f, true, root.event(show(calm), hide(angry))};
+    bees.chase = {3.5f, 1.3f, false, rouse};
     bees.frenzy = {6.5f, 1.6f, false, rouse};
 }
 
@@ -145,13 +150,13 @@ void buildLocusts(Builder& root) {
     swarm.bugsParticleSystem = cloud;
     swarm.forceField = field.add<ForceField>();
     swarm.gatherPreset = {1, 3.5f, 0.5f, true};
-    swarm.evadePreset = {1, -26, 0, false};
+    swarm.evadePreset = {1, -18, 0, false};
     swarm.Gather();
     // They burst apart before the swarm moves on, or its field would be gone before it had pushed them.
-    const Wires scatter{
-        call(swarm, &RoamingLocust::RpcEvade), onEveryPeer({hide(song), playSound(flurry, {.range = 30})}),
-        after(kBurstTime, {call(swarm, &RoamingLocust::Evade)}),
-        after(kAwayTime, {onEveryPeer({call(swarm, &RoamingLocust::Gather), show(song)})})};
+    const Wires scatter{call(swarm, &RoamingLocust::RpcEvade),
+                        onEveryPeer({hide(song), playSound(flurry, {.range = 30})}),
+                        after(kBurstTime, {call(swarm, &RoamingLocust::Evade)}),
+                        after(kAwayTime, {onEveryPeer({call(swarm, &RoamingLocust::Gather), show(song)})})};
     swarm.evadeEvent = root.event(atMostEvery(kAwayTime, scatter));
 }
 

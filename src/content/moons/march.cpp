@@ -214,7 +214,7 @@ void build(Builder& scene) {
                             .loot = {16, 21},
                             .lootTable = loot()},
                .wildlife = {.bees = 65, .giants = 60, .nightChance = 0.85f, .powerBudget = 12},
-.ambience = marshLife,
+               .ambience = marshLife,
                .furnish = furnish});
 }
 

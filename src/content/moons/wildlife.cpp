@@ -31,7 +31,8 @@ void addSpawner(const Moon& moon, const Wildlife& wildlife) {
 
     constexpr float kSquareInCircle = 0.7f;
     for (const Patch& sand : moon.terrain.landscape().sands) {
-        auto& point = place.land.child("spawn point", moon.terrain.groundAt(sand.center)).add<EntitySpawnPoint>();
+        auto& point =
+            place.land.child("spawn point", moon.terrain.groundAt(sand.center)).add<EntitySpawnPoint>();
         point.SpawnRange = kSquareInCircle * sand.radius;
         spawner.spawnPoints.push_back(point);
     }

@@ -134,9 +134,7 @@ void CircuitBees::onStateChange(int, int state) {
     constantZaping.stop();
     showZap(false);
     switch (state) {
-    case kFrenzy:
-        SetUpSystems(frenzy);
-        return constantZaping.run(zaping(true));
+    case kFrenzy: SetUpSystems(frenzy); return constantZaping.run(zaping(true));
     case kChase: return SetUpSystems(chase);
     case kIdle:
         SetUpSystems(idle);

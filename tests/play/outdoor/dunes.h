@@ -21,7 +21,8 @@ struct Dunes : testing::Test {
     /// The host's copy, which faces along `heading`.
     template <class Monster>
     Monster& spawn(Template recipe, Vec3 place, float heading = 0) {
-        Object& monster = host.network().spawn(host.world().instantiate(recipe, {place, turnAbout(kUp, heading)}));
+        Object& monster =
+            host.network().spawn(host.world().instantiate(recipe, {place, turnAbout(kUp, heading)}));
         monster.require<game::NetworkParenting>().SetParent(host.the<game::mapTag>().object(), false);
         crew.wait(0.1f);
         return monster.require<Monster>();

@@ -12,9 +12,7 @@ struct GiantHunt : Dunes {
     GiantHunt() {
         giant = spawn<Giant>(content::templates::giant, ground(36, 6), 200);
         guest.placeAt(ground(28, -18)).lookAt(giant->position() + kUp * 4.0f);
-        crew.wait(3);
-        guest.picture("giant-rising");
-        crew.waitUntil([&] { return shown() == "idle"; }, 8, "the stare");
+        crew.waitUntil([&] { return shown() == "idle"; }, 11, "the stare");
     }
     std::string shown() { return guest.the<Giant>().networkAnimator->CurrentAnimation(); }
     void waitUntilHeld() {

@@ -43,8 +43,12 @@ TEST_P(WholeDay, SpawnsByTheHourWithinTheBudget) {
         const bool mayBeGuaranteed = hour >= spawner.dayTimeEndHour && hour < 20;
         const bool maySpawn = (hour % 2 || mayBeGuaranteed) && powerBefore < spawner.targetPowerLevel;
         EXPECT_LE(outdoorMonsters(host).size(), before + (maySpawn ? 2 : 0));
-        if (hour < spawner.dayTimeEndHour) { EXPECT_EQ(hunters(), 0u); }
-        if (hour == 19) { EXPECT_GT(hunters(), 0u); }
+        if (hour < spawner.dayTimeEndHour) {
+            EXPECT_EQ(hunters(), 0u);
+        }
+        if (hour == 19) {
+            EXPECT_GT(hunters(), 0u);
+        }
     }
     for (const EnemyBase* monster : outdoorMonsters(host)) EXPECT_TRUE(monster->navMeshAgent->isOnSurface());
 }
@@ -54,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(Moons, WholeDay, testing::Values("Experimentation", "As
 using Spawning = Dunes;
 
 TEST_F(Spawning, ARoomNamedAfterAMonsterGetsThatAloneAtNine) {
-    host.stored().set(Constants::RoomNamePlayerPrefsKey, "Eyeless Dog");
+    host.stored().setText(Constants::RoomNamePlayerPrefsKey, "Eyeless Dog");
     for (const int hour : {9, 11, 16, 17, 18, 19}) {
         strike(crew, hour);
         ASSERT_EQ(outdoorMonsters(guest).size(), 1u) << hour;

@@ -1,4 +1,5 @@
 #include "dunes.h"
+#include "engine/scene/input.h"
 #include "game/enemies/circuit_bees.h"
 #include "game/enemies/locust_swarm.h"
 #include "game/items/item.h"
@@ -49,7 +50,9 @@ TEST_F(Bees, ChaseTheCarrierAndRageWithoutTheHiveAndSettleOnItAgain) {
     guest.placeAt(ground(bees->position().x + 1, bees->position().z + 14)).drop().placeAt({1, 0, 2});
     waitForState(CircuitBees::kIdle, 20);
     EXPECT_LT(bees->distanceTo(bees->hive->position()), 1);
-    guest.placeAt(ground(bees->position().x - 2.5f, bees->position().z)).lookAt(bees->position()).picture("hive");
+    guest.placeAt(ground(bees->position().x - 2.5f, bees->position().z))
+        .lookAt(bees->position())
+        .picture("hive");
 }
 
 TEST_F(Bees, AdoptTheHiveThatALeaverDropsAndRageWhenItIsGoneForGood) {
@@ -80,16 +83,20 @@ TEST_F(Locusts, ScatterAtStepsAndGatherElsewhere) {
     swarm.navMeshAgent->speed = 0;
     swarm.navMeshAgent->warp(ground(30, -8));
     const Vec3 start = swarm.position();
-    const ParticleSystem& seen = *guest.the<RoamingLocust>().bugsParticleSystem;
+    ParticleSystem& seen = *guest.the<RoamingLocust>().bugsParticleSystem;
     guest.placeAt(ground(21, -8)).lookAt(start + kUp * 2.0f);
     crew.wait(4);
     guest.picture("locusts-rest");
     EXPECT_TRUE(seen.emitting);
 
-    guest.steer({0, 1}, 1.1f);
-    crew.wait(0.2f);
-    guest.picture("locusts-scatter");
-    EXPECT_FALSE(seen.emitting);
+    guest.shared<Input>().press(Key::W);
+    const auto scatters = [&] {
+        seen.advance();
+        return !seen.emitting;
+    };
+    crew.waitUntil(scatters, 2, "the scattering");
+    crew.wait(0.4f);
+    guest.picture("locusts-scatter").placeAt({1, 0, 2});
     crew.wait(2);
     EXPECT_GT(distance(flattened(seen.position()), flattened(start)), 10);
     crew.waitUntil([&] { return seen.emitting; }, 6, "the gathering");

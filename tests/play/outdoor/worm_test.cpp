@@ -14,6 +14,7 @@ struct Worm : Dunes {
         crew.spawnersRun = true;
         host.the<Spawner>().remove();
         spawner->minDelay = spawner->maxDelay = 1;
+        crew.wait(84); // past the delay that it drew as the ship came down
     }
     bool hasCome() { return guest.find<SandWormBonesRotation>(); }
 

@@ -20,7 +20,8 @@ Look describe() {
         look.add(cylinder(0.62f * radius, kPitch, 6).at(kUp * (height + 0.03f)), glowing(rgb(0x58c8ff)));
         height += kPitch;
     }
-    look.add(pipe({{0.05f, 0.36f, 0}, {0.12f, 0.46f, 0}, {0.04f, 0.54f, 0}}, 0.012f, 4).andMirrored(), copper);
+    look.add(pipe({{0.05f, 0.36f, 0}, {0.12f, 0.46f, 0}, {0.04f, 0.54f, 0}}, 0.012f, 4).andMirrored(),
+             copper);
     look.add(cone(0.1f, 0.04f, 0.05f, 6).at(kUp * 0.4f), copper);
     look.add(sphere(0.028f, 5).at(kUp * 0.54f), glowing(rgb(0xd0f0ff)));
     return look;
@@ -31,9 +32,11 @@ Samples clatter() {
 }
 
 void build(Builder& root) {
-    const ItemParts parts = buildItem<describe>(
-        root,
-        {.value = 120, .weight = 6, .isHeavy = true, .clatter = clatter, .hold = inBothHands({0.2f, 0.2f, 0}, 0.4f)});
+    const ItemParts parts = buildItem<describe>(root, {.value = 120,
+                                                       .weight = 6,
+                                                       .isHeavy = true,
+                                                       .clatter = clatter,
+                                                       .hold = inBothHands({0.2f, 0.2f, 0}, 0.4f)});
     root.add<BeeHive>().item = parts.item;
 }
 
