@@ -31,9 +31,12 @@ void findWayTo(Phone& phone, Vec3 goal, float reach) {
     const auto corners =
         phone.crew[0].shared<Navigation>().calculatePath(phone.position() + kDown, goal).corners;
     for (const Vec3& corner : corners) {
-        const auto hit = phone.shared<Physics>().linecast(phone.position(), corner + kUp,
-                                                          {layers::kSolid, Triggers::Ignore});
-        if (hit && hit->object().get<DungeonDoorTag>()) phone.use("shut door").crew.wait(0.5f);
+        // One straight stretch may lead through several.
+        const Vec3 from = phone.position(), way = corner + kUp - from;
+        for (const Hit& hit :
+             phone.shared<Physics>().raycastAll({from, way}, length(way), {layers::kSolid, Triggers::Ignore}))
+            if (hit.object().get<DungeonDoorTag>())
+                phone.walkTo(hit.point, 1.2f).use("shut door").crew.wait(0.5f);
         phone.walkTo(corner, &corner == &corners.back() ? reach : 0.3f);
     }
 }
