@@ -14,6 +14,7 @@
 #include "engine/render/graphics.h"
 #include "engine/text/translations.h"
 #include "game/common/constants.h"
+#include "content/economy/economy.h"
 
 #include <map>
 
@@ -28,6 +29,7 @@ void defineScenes(Scenes& all) {
     all.define(scenes::kBoot, templateOf<buildBoot>("boot"));
     all.define(scenes::kMenu, templateOf<buildMenu>("menu"));
     all.define(scenes::kShip, templateOf<buildSpaceVoid>(Constants::SpaceVoidSceneName));
+    all.define(scenes::kCompany, templateOf<buildCompany>(Constants::CompanySceneName));
     for (int index = scenes::kFirstMoon;
          const Template& moon : {moons::experimentation, moons::assurance, moons::march})
         all.define(index++, moon);

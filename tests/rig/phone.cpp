@@ -10,6 +10,9 @@
 #include "game/player/player_actions.h"
 #include "rig/crew.h"
 #include "rig/pictures.h"
+#include "engine/physics/physics.h"
+#include "game/common/layers.h"
+#include "game/common/markers.h"
 
 #include <algorithm>
 
@@ -129,6 +132,18 @@ Phone& Phone::hikeTo(Vec3 point) {
         throw std::runtime_error(
             fmt::format("{} finds no way to {}", nickname, testing::PrintToString(point)));
     for (const Vec3& corner : path.corners) walkTo(corner);
+    return *this;
+}
+
+Phone& Phone::exploreTo(Vec3 goal, float reach) {
+    const auto corners = crew[0].shared<Navigation>().calculatePath(position() + kDown, goal).corners;
+    for (const Vec3& corner : corners) {
+        // One straight stretch may lead through several doors.
+        const Vec3 from = position(), way = corner + kUp - from;
+        for (const Hit& hit : shared<Physics>().raycastAll({from, way}, length(way), {layers::kSolid, Triggers::Ignore}))
+            if (hit.object().get<DungeonDoorTag>()) walkTo(hit.point, 1.2f).use("shut door").crew.wait(0.5f);
+        walkTo(corner, &corner == &corners.back() ? reach : 0.3f);
+    }
     return *this;
 }
 

@@ -54,6 +54,8 @@ public:
     Phone& walkTo(std::string_view thing);
     /// Round whatever is in the way, by the host's navigation mesh.
     Phone& hikeTo(Vec3 point);
+    /// The same in the facility: it opens the doors on its way, and gets as near as it can.
+    Phone& exploreTo(Vec3 goal, float reach);
     /// Pushes the stick for a while: x to the right, y forward.
     Phone& steer(Vec2 stick, float seconds);
     /// Walks up to it, looks at it, and taps the use button, or holds it for what needs that.

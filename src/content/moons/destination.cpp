@@ -22,6 +22,7 @@
 #include "game/session/travel.h"
 #include "game/world/ship_visit.h"
 #include "game/world/take_off.h"
+#include "content/economy/economy.h"
 
 namespace content {
 namespace {
@@ -198,6 +199,8 @@ void buildDestination(Builder scene, const Bounds& area, const std::function<voi
     addFlight(place);
     addThrust(place);
     addAutopilot(place);
+    addDeliveryCraft(place);
+    place.rules.extend(place.takingOff, {rechargeShipDoor()});
     addStartBlocker(scene);
     addBorder(place.land, area);
     addCatcher(place, area);

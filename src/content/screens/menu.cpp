@@ -23,6 +23,7 @@
 #include "game/session/loading_screen.h"
 #include "game/session/managers.h"
 #include "game/shell/menu.h"
+#include "content/economy/economy.h"
 
 namespace content {
 using namespace widgets;
@@ -157,6 +158,7 @@ void buildMenu(Builder& scene) {
     addTitle(home);
 
     addLocalPlay(menu);
+    addSaveSlots(menu);
     addOnlinePlay(menu);
     addSettings(menu);
     button(home, "Quit", at(align::bottomLeft, {kMargin, 48}, {200, theme::touchSize}))

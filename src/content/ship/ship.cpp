@@ -12,6 +12,7 @@
 #include "game/common/mixer_groups.h"
 #include "game/crew/network_chat.h"
 #include "game/items/registry.h"
+#include "content/economy/economy.h"
 
 namespace content {
 
@@ -30,6 +31,7 @@ void buildShip(Builder& root) {
 
     ShipParts ship{.root = root, .door = buildShipDoor(root)};
     addTransit(ship);
+    addEconomy(ship);
 }
 
 } // namespace content

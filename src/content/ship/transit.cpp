@@ -5,7 +5,7 @@
 #include "content/kit/wires.h"
 #include "content/ship/hull.h"
 #include "game/common/markers.h"
-#include "game/economy/destination_board.h"
+#include "game/economy/quota.h"
 #include "game/player/interaction.h"
 #include "game/session/travel.h"
 #include "game/world/map_following.h"
@@ -34,6 +34,10 @@ Samples jumpDrive() {
     return (whine + rumble(2.4f, 130)).fade(1.2f, 0.25f).level(0.7f);
 }
 
+bool isEmployed(Runtime& runtime) {
+    return Ref(runtime.find<quota>())->deadline >= 0;
+}
+
 Builder addVolume(Builder ship, std::string name, Vec3 from, Vec3 to) {
     const Builder volume = ship.child(std::move(name));
     volume.triggerBox(to - from, (from + to) / 2.0f);
@@ -44,7 +48,6 @@ Builder addVolume(Builder ship, std::string name, Vec3 from, Vec3 to) {
 
 void addTransit(const ShipParts& ship) {
     constexpr float kSide = kHalfWidth + kWall, kEnd = kHalfLength + kWall, kFootOfSteps = -11.4f;
-    ship.root.add<DisplayLocationDestination>();
     auto& remote = ship.root.add<DoorRemote>();
     remote.open = ship.door.openForAll;
     remote.close = ship.door.closeForAll;
@@ -98,9 +101,10 @@ void addLaunchLever(Builder scene) {
     auto& travel = helm.add<serverChangeTargetScene>();
     const Lever lever = addLever(helm, "Start the ship", false);
     const Wire go = call(travel, &serverChangeTargetScene::RequestSceneChange);
-    helm.extend(lever.pulled, {inHostOrder({runEvent(lever.swing), playSound(jumpDrive, {.range = 0}),
+    const Wire launch = inHostOrder({runEvent(lever.swing), playSound(jumpDrive, {.range = 0}),
                                             shakeCamera(kSpinUp, 0.015f),
-                                            ifHost({setShipDoor(false), after(kSpinUp, {go})})})});
+                                            ifHost({setShipDoor(false), after(kSpinUp, {go})})});
+    helm.extend(lever.pulled, {when(isEmployed, {launch})});
 }
 
 Wire setShipDoor(bool open) {

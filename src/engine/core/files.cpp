@@ -83,8 +83,9 @@ bool fileExists(const std::string& path) {
     return fs::exists(path, ignored);
 }
 
-void removeFile(const std::string& path) {
-    unlink(path.c_str());
+std::optional<std::string> removeFile(const std::string& path) {
+    if (unlink(path.c_str()) == 0 || errno == ENOENT) return std::nullopt;
+    return std::generic_category().message(errno);
 }
 
 } // namespace engine

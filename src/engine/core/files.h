@@ -20,7 +20,7 @@ void writeFile(const std::string& path, std::string_view bytes, FileAccess acces
 std::string moveAside(const std::string& path);
 
 bool fileExists(const std::string& path);
-/// Does nothing when there is no such file.
-void removeFile(const std::string& path);
+/// Returns what went wrong, if anything. That there is no such file is no failure.
+std::optional<std::string> removeFile(const std::string& path);
 
 } // namespace engine

@@ -30,6 +30,9 @@ inline constexpr std::string_view LobbyApiUrlKey = "lobbyApi";
 
 inline constexpr std::string_view CustomLayoutFileName = "CustomUILayout";
 inline constexpr std::string_view DefaultLayoutFileName = "DefaultUILayout";
+/// The library that the layout files and the save slots name for their classes.
+inline constexpr std::string_view kRecordLibrary =
+    "SalvageCrew, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
 inline constexpr std::string_view AudioMixerMasterVolume = "MasterVolume";
 
 inline constexpr std::string_view EventLayerName = "event";

@@ -23,6 +23,8 @@ inline constexpr Layer kPlayer{5};
 inline constexpr Layer kEnemy{6};
 /// The parts of the local player's figure that their own camera does not see.
 inline constexpr Layer kOwnBody{7};
+/// All that is drawn while the terminal's screen is open.
+inline constexpr Layer kTerminal{8};
 
 inline constexpr LayerMask kSolid{kDefault};
 

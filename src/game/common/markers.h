@@ -52,7 +52,7 @@ public:
     std::vector<Ref<Object>> TargetBones;
 };
 
-/// The camera that world canvases take their touches through.
+/// On the camera that shows the player's hands, and the world around them.
 class itemCameraTag : public Component {
 public:
     Ref<engine::Camera> Camera;
@@ -67,6 +67,9 @@ class DropButtonTag : public Component {
 public:
     Ref<PointerEvents> onDropEvent;
 };
+
+/// What the connection manager of an internet game is known by, to the rules below it.
+class OnlineGameTag {};
 
 class emotionListTag : public Component {};
 class ManualUITag : public Component {};

@@ -10,6 +10,7 @@
 #include "game/player/controller.h"
 #include "game/sync/local_player.h"
 #include "game/sync/network_parenting.h"
+#include "game/crew/losses.h"
 
 namespace game {
 
@@ -91,6 +92,7 @@ void RagdollInit::startSpectating() {
         CmdSetParent(ride);
     if (!needsRevival(runtime())) return; // revived already, on a slow link
     SpectatorController::enter(runtime());
+    shared<CrewLosses>().OnPlayerLost();
     if (auto* view = ofLocalPlayer<LookAtMyRagdoll>(runtime())) view->SetTarget(item());
     if (deathEffect) deathEffect->setActive(true);
 }

@@ -2,16 +2,14 @@
 
 #include "game/common/localization.h"
 #include "game/economy/money.h"
-#include "game/items/item.h"
 
 namespace game {
 
-void StorePosition::offer(Object& item, int price) {
-    const auto* tool = item.get<InventoryItem>();
-    Item = item;
-    Name = tool ? tool->itemName : item.name;
+void StorePosition::offer(std::string name, int price, Ref<Object> upgrade) {
+    Item = upgrade;
+    Name = std::move(name);
     Price = price;
-    Consumable = tool != nullptr;
+    Consumable = !upgrade;
     nameText->text = "* " + Name;
     priceText->text = asMoney(price);
 }

@@ -10,7 +10,7 @@ namespace game {
 /// One thing that the shop sells: a tool, by the unit, or an upgrade of the ship, once.
 class StorePosition : public Component {
 public:
-    /// A tool's prototype, or the upgrade on the ship.
+    /// The upgrade on the ship; unset for a tool.
     Ref<Object> Item;
     /// The key in orders and saved games.
     std::string Name;
@@ -25,8 +25,8 @@ public:
     Ref<Text> nameText;
     Ref<Text> priceText;
 
-    /// Takes the name and the kind from the item, and writes the two texts.
-    void offer(Object& item, int price);
+    /// Writes the two texts too. Without an upgrade, the name is that of a tool in the item registry.
+    void offer(std::string name, int price, Ref<Object> upgrade);
     /// Shows or hides an upgrade to match.
     void setOwnership(bool isBought, bool isStored);
 

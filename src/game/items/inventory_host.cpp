@@ -10,7 +10,9 @@ void Inventory::arbitrate(Connection& sender, Ref<Object> item, Ref<Object> newO
     InventoryItem* wanted = itemOn(item);
     if (!wanted || newOwner != &object()) return;
     auto& parenting = item->require<NetworkParenting>();
-    if (!parenting.isOwnedByPlayer) {
+    if (wanted->isHandedIn) {
+        TargetRemoveItem(sender, nullptr, item, pickUpNumber, wanted->isActive);
+    } else if (!parenting.isOwnedByPlayer) {
         parenting.SetPlayerOwner(*item, object());
         wanted->CmdChangeCarringStatus(true);
     } else if (Object* realOwner = wanted->holder(); realOwner && realOwner != &object()) {

@@ -94,13 +94,20 @@ bool InventoryItem::isNews(NetId actor) const {
     return !local || (local->id() != actor && !isInLocalSlot());
 }
 
+void InventoryItem::putOutOfReach(bool, bool) {
+    ItemColider->setEnabled(false);
+    removeBody();
+    if (auto* clatter = object().get<PlaySoundOnCollision>()) clatter->StopReaction();
+}
+
 void InventoryItem::relayCarrying(bool newValue) {
     after(0, [this, newValue] { RpcOnCarryingChange(newValue); });
 }
 
 void InventoryItem::applyCarrying(bool newValue) {
-    ItemColider->setEnabled(!newValue);
-    if (newValue) {
+    const bool isLoose = !newValue && !isHandedIn;
+    ItemColider->setEnabled(isLoose);
+    if (!isLoose) {
         removeBody();
     } else if (const auto* old = object().get<RigidBody>(); !old || !old->isEnabled()) {
         auto& body = object().add<RigidBody>();
@@ -140,6 +147,10 @@ InventoryItem* itemAtDisposalOf(const Networked& playerPart, const Ref<Object>& 
     InventoryItem* item = itemOn(object);
     const Object* holder = item ? item->holder() : nullptr;
     return !holder || holder == &playerPart.identity().object() ? item : nullptr;
+}
+
+void PlaySoundOnCollision::playOn(const Ref<Object>& item) {
+    if (auto* clatter = item ? item->get<PlaySoundOnCollision>() : nullptr) clatter->playSound();
 }
 
 void PlaySoundOnCollision::StopReaction() {

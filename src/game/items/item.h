@@ -90,6 +90,8 @@ public:
     Synced<bool> isActive{this};
     bool LocalIsActive = false;
     Synced<bool> carrying{this};
+    /// The company has accepted it: it no longer falls, and nobody can take it back.
+    Synced<bool> isHandedIn{this, false, &InventoryItem::putOutOfReach};
 
     Object* heldMesh() const override { return mesh.get(); }
     bool isUsable() const { return ItemEvent || ItemOn; }
@@ -125,6 +127,7 @@ private:
 
     bool isSwitch() const { return ItemOn && ItemOff; }
     bool isNews(NetId actor) const;
+    void putOutOfReach(bool before, bool handedIn);
     void relayCarrying(bool newValue);
     void applyCarrying(bool newValue);
     void hideUnlessDone(bool state, NetId ignoreNetId);
@@ -152,6 +155,8 @@ public:
 
     /// On this phone alone, and unheard by monsters.
     void playSound() { audioSource->play(); }
+    /// The same for an item that came over the wire, which may be gone or silent.
+    static void playOn(const Ref<Object>& item);
     void StopReaction();
 
 private:

@@ -4,6 +4,7 @@
 #include "game/crew/network_chat.h"
 #include "game/crew/roster.h"
 #include "game/session/greeting.h"
+#include "game/crew/losses.h"
 
 #include <algorithm>
 
@@ -23,6 +24,7 @@ void CrewManager::onPlayerRequested(Connection& connection) {
 
 void CrewManager::onConnectionEnded() {
     if (const auto* chat = find<NetworkChat>()) chat->RpcRemoveClientFromList();
+    shared<CrewLosses>().OnPlayerLost();
 }
 
 Vec3 CrewManager::GetRandomeSpawnPoint() {

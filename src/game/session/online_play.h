@@ -4,11 +4,12 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/text_input.h"
 #include "game/session/managers.h"
+#include "game/common/markers.h"
 
 namespace game {
 
 /// Its presence in a game makes that an internet game.
-class NetworkManagerOnline : public CrewManager {
+class NetworkManagerOnline : public CrewManager, public OnlineGameTag {
 public:
     /// Hosts or joins, whichever the allocation is for.
     void enter(const Allocation& room);

@@ -11,7 +11,6 @@
 namespace game {
 namespace {
 
-constexpr std::string_view kLibrary = "SalvageCrew, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
 
 bool areFinite(const std::vector<float>& numbers) {
     return std::ranges::all_of(numbers, [](float number) { return std::isfinite(number); });
@@ -42,7 +41,7 @@ std::string ControllUIData::encode() const {
     record.add("Buttons", buttons);
     record.add("Scales", Scales);
     record.add("LeftLookpad", LeftLookpad);
-    return nrbf::write(record, kLibrary);
+    return nrbf::write(record, Constants::kRecordLibrary);
 }
 
 std::optional<ControllUIData> ControllUIData::decode(std::string_view bytes) {

@@ -1,23 +1,8 @@
 #pragma once
 
-#include "game/common/interface_actions.h"
+#include "game/common/button_highlight.h"
 
 namespace game {
-
-/// Shows which one of a set of buttons is chosen, by swapping its two colours.
-class ButtonHighlight : public UI {
-public:
-    Ref<Object> _firstButtonToSelect;
-    Color _selected;
-    Color _diselected;
-
-    void SelectButton(Ref<Object> button);
-
-private:
-    void onStart() override;
-
-    Ref<Object> _lastSelectedButton;
-};
 
 class SelectButtonEffect : public ButtonHighlight {};
 class SelectEffect : public ButtonHighlight {};

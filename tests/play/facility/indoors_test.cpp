@@ -26,21 +26,6 @@ float healthOf(Phone& phone) {
     return phone.the<PlayerHealth>().healthPoints;
 }
 
-/// Along the navigation mesh, opening the doors on the way.
-void findWayTo(Phone& phone, Vec3 goal, float reach) {
-    const auto corners =
-        phone.crew[0].shared<Navigation>().calculatePath(phone.position() + kDown, goal).corners;
-    for (const Vec3& corner : corners) {
-        // One straight stretch may lead through several.
-        const Vec3 from = phone.position(), way = corner + kUp - from;
-        for (const Hit& hit :
-             phone.shared<Physics>().raycastAll({from, way}, length(way), {layers::kSolid, Triggers::Ignore}))
-            if (hit.object().get<DungeonDoorTag>())
-                phone.walkTo(hit.point, 1.2f).use("shut door").crew.wait(0.5f);
-        phone.walkTo(corner, &corner == &corners.back() ? reach : 0.3f);
-    }
-}
-
 /// Two players on their way down to a moon whose facility has no traps of its own.
 struct Indoors : testing::Test {
     Crew crew{2};
@@ -97,10 +82,10 @@ TEST_F(Indoors, LootThatIsCarriedOutTravelsAndTheRestStays) {
         const InventoryItem& find = *loot[taken.size()];
         approach(*phone, entrance).use("main entrance");
         crew.wait(0.5f);
-        findWayTo(*phone, find.position(), 1.2f);
+        phone->exploreTo(find.position(), 1.2f);
         phone->lookAt(find.position()).picture("loot found by " + phone->nickname).pickUp(find.itemName);
         taken.push_back(find.itemName);
-        findWayTo(*phone, kFacilityOrigin, 1);
+        phone->exploreTo(kFacilityOrigin, 1);
         phone->use("main exit");
         crew.wait(0.5f);
         phone->placeAt(cabin + kForward * float(taken.size() - 1));

@@ -1,0 +1,22 @@
+#include "content/economy/parts.h"
+#include "content/items/item_list.h"
+#include "content/ship/ship.h"
+#include "game/items/item.h"
+
+namespace content {
+
+// A crew starts with 60, and a day on the first moon brings in up to 250.
+std::vector<Ware> catalogue(const ShipParts& ship) {
+    const auto tool = [&](Template recipe, int price) {
+        const auto& item = ship.root->runtime().world().prototype(recipe).require<InventoryItem>();
+        return Ware{item.itemName, price, item.ItemIcon, {}};
+    };
+    const auto upgrade = [](Builder part, int price, Texture icon) { return Ware{part->name, price, icon, part}; };
+    return {
+        tool(templates::torch, 15),
+        tool(templates::workLamp, 25),
+        upgrade(addColouredLights(ship), 40, colouredLightsIcon),
+    };
+}
+
+} // namespace content
