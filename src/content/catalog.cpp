@@ -1,6 +1,7 @@
 #include "content/catalog.h"
 
 #include "content/avatar/player.h"
+#include "content/economy/economy.h"
 #include "content/items/item_list.h"
 #include "content/monsters/monsters.h"
 #include "content/moons/moons.h"
@@ -14,7 +15,6 @@
 #include "engine/render/graphics.h"
 #include "engine/text/translations.h"
 #include "game/common/constants.h"
-#include "content/economy/economy.h"
 
 #include <map>
 

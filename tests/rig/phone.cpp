@@ -3,16 +3,16 @@
 #include "content/catalog.h"
 #include "engine/nav/navigation.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "game/common/constants.h"
+#include "game/common/layers.h"
+#include "game/common/markers.h"
 #include "game/player/camera_look.h"
 #include "game/player/interaction.h"
 #include "game/player/player_actions.h"
 #include "rig/crew.h"
 #include "rig/pictures.h"
-#include "engine/physics/physics.h"
-#include "game/common/layers.h"
-#include "game/common/markers.h"
 
 #include <algorithm>
 
@@ -140,7 +140,8 @@ Phone& Phone::exploreTo(Vec3 goal, float reach) {
     for (const Vec3& corner : corners) {
         // One straight stretch may lead through several doors.
         const Vec3 from = position(), way = corner + kUp - from;
-        for (const Hit& hit : shared<Physics>().raycastAll({from, way}, length(way), {layers::kSolid, Triggers::Ignore}))
+        for (const Hit& hit :
+             shared<Physics>().raycastAll({from, way}, length(way), {layers::kSolid, Triggers::Ignore}))
             if (hit.object().get<DungeonDoorTag>()) walkTo(hit.point, 1.2f).use("shut door").crew.wait(0.5f);
         walkTo(corner, &corner == &corners.back() ? reach : 0.3f);
     }

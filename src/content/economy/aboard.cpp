@@ -27,7 +27,8 @@ void addBoards(Builder ship, quota& cycle, DisplayLocationDestination& destinati
     constexpr float kStride = 1.48f;
     const Builder row = ship.child("boards", {0, 2.84f, kHalfLength - 0.3f}, {-16, 0, 0});
     cycle.quotaTMP = addDisplay(row.child("quota board", kRight * -kStride), kSize, "Quota", theme::amber);
-    cycle.deadlineTMP = addDisplay(row.child("days board", kRight * kStride), kSize, "Deadline", theme::amber);
+    cycle.deadlineTMP =
+        addDisplay(row.child("days board", kRight * kStride), kSize, "Deadline", theme::amber);
     WorldText& status = addDisplay(row.child("status board"), kSize, {}, theme::good);
     status.lineHeight = 1.05f;
     status.box.y *= 1.15f; // its first line is empty, and its last all but
@@ -41,7 +42,8 @@ bool isLanded(Runtime& runtime) {
 
 /// Only a door that is held shut on the ground drains the meter; in flight it is latched.
 void addPowerMeter(const ShipDoor& door) {
-    const Builder meter = door.frame.child("power meter", {-1.75f, 2.12f, kWall / 2 + 0.08f}, kFacingTheCabin);
+    const Builder meter =
+        door.frame.child("power meter", {-1.75f, 2.12f, kWall / 2 + 0.08f}, kFacingTheCabin);
     auto& power = meter.add<ShipDoorController>();
     power.powerMeterText = addDisplay(meter, {0.62f, 0.4f}, "Door power", theme::good);
     power.openDoor = meter.event(ifHost({runEvent(door.openForAll)}));
@@ -52,7 +54,8 @@ void addPowerMeter(const ShipDoor& door) {
 }
 
 SyncEventStateOnConnection& addLightSwitch(const ShipParts& ship) {
-    const Builder plate = ship.root.child("switch plate", {1.65f, 1.45f, 0.03f - kHalfLength}, kFacingTheCabin);
+    const Builder plate =
+        ship.root.child("switch plate", {1.65f, 1.45f, 0.03f - kHalfLength}, kFacingTheCabin);
     plate.shape(box({0.24f, 0.34f, 0.06f}), materials::safetyYellow);
     // It glows, to be found in the dark.
     const auto addRocker = [&](float tilt) {
@@ -87,8 +90,8 @@ WorldText& addDisplay(Builder display, Vec2 size, const std::string& captionKey,
     text.color = color;
     text.typeface = Typeface::Bold;
     if (!captionKey.empty())
-        fixtures::lettering(display.child("caption", {0, (size.y - captionHeight) / 2 - 0.02f, kInk}), captionKey,
-                            {text.box.x, captionHeight}, color.shaded(0.7f));
+        fixtures::lettering(display.child("caption", {0, (size.y - captionHeight) / 2 - 0.02f, kInk}),
+                            captionKey, {text.box.x, captionHeight}, color.shaded(0.7f));
     return text;
 }
 

@@ -5,13 +5,15 @@
 
 namespace content {
 
-// A crew starts with 60, and a day on the first moon brings in up to 250.
+// A crew starts with 60, and about 250 lies in the first moon's facility each day.
 std::vector<Ware> catalogue(const ShipParts& ship) {
     const auto tool = [&](Template recipe, int price) {
         const auto& item = ship.root->runtime().world().prototype(recipe).require<InventoryItem>();
         return Ware{item.itemName, price, item.ItemIcon, {}};
     };
-    const auto upgrade = [](Builder part, int price, Texture icon) { return Ware{part->name, price, icon, part}; };
+    const auto upgrade = [](Builder part, int price, Texture icon) {
+        return Ware{part->name, price, icon, part};
+    };
     return {
         tool(templates::torch, 15),
         tool(templates::workLamp, 25),

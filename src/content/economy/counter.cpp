@@ -23,28 +23,33 @@ Samples deskBell() {
 }
 
 Samples scrape() {
-    return (thud(0.15f, 130) + noise(0.9f, 6).bandPass({500, 300}, 2).tremolo(18, 0.5f).fade(0.1f, 0.5f).level(0.4f))
+    return (thud(0.15f, 130) +
+            noise(0.9f, 6).bandPass({500, 300}, 2).tremolo(18, 0.5f).fade(0.1f, 0.5f).level(0.4f))
         .level(0.5f);
 }
 
 Samples payout() {
     const Wave slam = (thud(0.5f, 60) + metal(0.8f, 140, 5).level(0.5f)).after(0.28f);
     const Wave printer = crackle(0.7f, 140).level(0.3f).after(0.9f);
-    return (crackle(0.3f, 200, 2).level(0.4f) + slam + printer + melody("C6 G6", 0.1f, chime, 0.8f).level(0.4f).after(1.6f))
+    return (crackle(0.3f, 200, 2).level(0.4f) + slam + printer +
+            melody("C6 G6", 0.1f, chime, 0.8f).level(0.4f).after(1.6f))
         .room(0.8f)
         .level(0.75f);
 }
 
 Samples roar() {
-    const Wave warning = growl(1.3f, {32, 48}, 0.9f).mouth(Vowel::Oo, Vowel::Oh, 2.5f).fade(0.3f, 0.1f).level(0.6f);
-    const Wave bellow = growl(1.8f, {70, 110, 45}, 1, 3).mouth(Vowel::Ah, Vowel::Oh, 2).distorted(4).fade(0.03f, 0.9f);
+    const Wave warning =
+        growl(1.3f, {32, 48}, 0.9f).mouth(Vowel::Oo, Vowel::Oh, 2.5f).fade(0.3f, 0.1f).level(0.6f);
+    const Wave bellow =
+        growl(1.8f, {70, 110, 45}, 1, 3).mouth(Vowel::Ah, Vowel::Oh, 2).distorted(4).fade(0.03f, 0.9f);
     return (warning + bellow.level(1).after(1.2f) + thud(0.5f, 50).after(1.4f)).room(1.2f, 0.35f).level(0.9f);
 }
 
 void addHatch(Builder counter) {
     const Shape recess = slab(kLow, kHigh).openTowards(-kForward);
     counter.shape(recess.openTowards(kForward).insideOut(), panelled(rgb(0x6a6e70)));
-    counter.shape(plate({kHigh.x - kLow.x, kHigh.y - kLow.y}).at({0, 2, kBackOfShelf}), glowing(rgb(0x020203)));
+    counter.shape(plate({kHigh.x - kLow.x, kHigh.y - kLow.y}).at({0, 2, kBackOfShelf}),
+                  glowing(rgb(0x020203)));
     counter.blocker(slab(kLow, {kHigh.x, kHigh.y, 0.1f}));
     counter.solid(slab({-2.6f, 0.88f, kLedge}, {2.6f, kLow.y, 0}), steel);
     counter.solid(slab({-2.4f, 0, kLedge + 0.2f}, {2.4f, 0.88f, 0}), ribbed(rgb(0x8a3a2c)));
@@ -61,26 +66,31 @@ void addBell(Builder counter, ActionSellItem& sales) {
     const Builder stand = counter.child("bell stand", {2.05f, kLow.y, -0.65f});
     stand.shape(cylinder(0.17f, 0.05f).at(kUp * 0.025f), rubber);
     const Builder dome = stand.child("dome", kUp * 0.06f);
-    dome.shape(lathe({{0.15f, 0}, {0.13f, 0.08f}, {0.07f, 0.135f}, {0.015f, 0.15f}, {0.03f, 0.2f}, {0, 0.21f}}), brass);
+    dome.shape(
+        lathe({{0.15f, 0}, {0.13f, 0.08f}, {0.07f, 0.135f}, {0.015f, 0.15f}, {0.03f, 0.2f}, {0, 0.21f}}),
+        brass);
     auto& animator = stand.add<Animator>();
     animator.addState("still");
-    animator.addState("rung", Clip().turn(dome, {{0, {}}, {0.05f, {0, 0, 9}}, {0.15f, {0, 0, -6}}, {0.3f, {}}}))
+    animator
+        .addState("rung", Clip().turn(dome, {{0, {}}, {0.05f, {0, 0, 9}}, {0.15f, {0, 0, -6}}, {0.3f, {}}}))
         .onTrigger("ring", 0);
     stand.child("bell")
         .handle({0.6f, 0.55f, 0.6f}, kUp * 0.2f)
-        .usable("Ring the bell", {onEveryPeer({playSound(deskBell, {.range = 35}), trigger(animator, "ring")}),
-                                  onHost(call(sales, &ActionSellItem::RingBell))});
+        .usable("Ring the bell",
+                {onEveryPeer({playSound(deskBell, {.range = 35}), trigger(animator, "ring")}),
+                 onHost(call(sales, &ActionSellItem::RingBell))});
 }
 
 Object& addReceipt(Builder counter, ActionSellItem& sales) {
     constexpr float kSide = 20, kNumbers = 80;
-    Object& slip = image(overlay(counter, "receipt", 2).object(), "slip", at(align::topRight, {-24, -96}, {320, 350}),
-                         nullptr, theme::paper)
+    Object& slip = image(overlay(counter, "receipt", 2).object(), "slip",
+                         at(align::topRight, {-24, -96}, {320, 350}), nullptr, theme::paper)
                        .object();
     constexpr TextStyle kWords{.size = 20, .color = theme::ink, .alignment = align::topLeft};
     constexpr TextStyle kFigures{.size = 20, .color = theme::ink, .alignment = align::topRight};
     label(slip, "Receipt", row(6, 40, kSide), {.size = 28, .color = theme::ink, .typeface = Typeface::Bold});
-    for (const float fromTop : {48.0f, 244.0f}) image(slip, "rule", row(fromTop, 2, kSide), nullptr, theme::ink);
+    for (const float fromTop : {48.0f, 244.0f})
+        image(slip, "rule", row(fromTop, 2, kSide), nullptr, theme::ink);
     Object& goods = group(slip, "goods", row(56, 186, kSide)).object();
     sales.soldItemsNamesText = text(goods, "sold names", stretch(0, 0, kNumbers - 30, 0), {}, kWords);
     sales.soldItemsNamesText->wraps = false;
@@ -127,13 +137,15 @@ void addTentacle(Builder root, Clip& writhing, float phase) {
     for (int i = 0; i < kJoints; ++i) {
         const auto radius = [](int at) { return 0.27f * (1 - float(at) / kJoints) + 0.015f; };
         joint = joint.child("joint", kForward * (i == 0 ? 0 : -kLength));
-        joint.shape(rod(kForward * 0.1f, kForward * -kLength, radius(i), 6, radius(i + 1)), fabric(rgb(0x6e2f48)));
+        joint.shape(rod(kForward * 0.1f, kForward * -kLength, radius(i), 6, radius(i + 1)),
+                    fabric(rgb(0x6e2f48)));
         joint.shape(cone(0.06f, 0, 0.16f, 3).at({0, radius(i) + 0.02f, -0.2f}).row(2, kForward * -0.45f),
                     fabric(rgb(0xe8d8b8)));
         Keys<Vec3> keys;
         for (int beat = 0; beat <= 14; ++beat) {
             const float wave = phase + 1.3f * float(beat) - 0.9f * float(i), reach = 5.0f * float(i);
-            keys.push_back({kBeat * float(beat), {reach * 0.7f * std::cos(wave), reach * std::sin(1.2f * wave), 0}});
+            keys.push_back(
+                {kBeat * float(beat), {reach * 0.7f * std::cos(wave), reach * std::sin(1.2f * wave), 0}});
         }
         writhing.turn(joint, std::move(keys));
     }
@@ -150,25 +162,29 @@ void addAttack(Builder counter, ActionSellItem& sales) {
     Clip lashing;
     const Builder arms = beast.child("arms");
     for (const float x : {-1.4f, -0.5f, 0.5f, 1.4f})
-        addTentacle(arms.child("tentacle", {x, std::abs(x) > 1 ? 0.15f : -0.3f, 0}, {0, -8 * x, 0}), lashing, 2.3f * x);
+        addTentacle(arms.child("tentacle", {x, std::abs(x) > 1 ? 0.15f : -0.3f, 0}, {0, -8 * x, 0}), lashing,
+                    2.3f * x);
     const Vec3 coiled{1, 1, 0.02f};
-    lashing.scale(arms, {{kStrikes - 0.25f, coiled}, {kStrikes, Vec3(1)}, {kWithdraws, Vec3(1)}, {kOver, coiled}});
+    lashing.scale(arms,
+                  {{kStrikes - 0.25f, coiled}, {kStrikes, Vec3(1)}, {kWithdraws, Vec3(1)}, {kOver, coiled}});
     lashing.activity(arms, {{0, false}, {kStrikes - 0.25f, true}});
     beast.add<Animator>().addState("lashing", std::move(lashing));
 
     const Builder reach = counter.child("reach of the beast").hidden();
     reach.triggerBox({6, 4, kReach}, {0, 2, -kReach / 2});
     reach.extend(reach.add<OnTriggerEnterEvent>(), {killPlayer()});
-    sales.krakenAtack = counter.event(
-        inHostOrder({show(beast), playSound(roar, {.range = 70}), after(kStrikes + 0.2f, {show(reach), shakeCamera(1, 0.05f)}),
-                     after(kWithdraws, {hide(reach)}), after(kOver, {hide(beast)})}));
+    sales.krakenAtack =
+        counter.event(inHostOrder({show(beast), playSound(roar, {.range = 70}),
+                                   after(kStrikes + 0.2f, {show(reach), shakeCamera(1, 0.05f)}),
+                                   after(kWithdraws, {hide(reach)}), after(kOver, {hide(beast)})}));
 }
 
 } // namespace
 
 void addCounter(Builder counter) {
     addHatch(counter);
-    const Builder desk = counter.child("counter", {-0.4f, 1.55f, kLedge / 2}).handle({3.8f, 1.2f, -kLedge + 0.1f});
+    const Builder desk =
+        counter.child("counter", {-0.4f, 1.55f, kLedge / 2}).handle({3.8f, 1.2f, -kLedge + 0.1f});
     auto& sales = desk.add<ActionSellItem>();
     desk.usable("Sell item", {call(sales, &ActionSellItem::StartAction)});
     sales.seconds = 1.5f;
@@ -177,7 +193,8 @@ void addCounter(Builder counter) {
     for (const float z : {0.5f, 1.15f})
         for (const float x : {-1.7f, 0.0f, 1.7f, -0.85f, 0.85f})
             sales.targets.emplace_back(counter.child("drop point", {x, kLow.y, z}));
-    sales.companyRateTMPR = addDisplay(counter.child("rate sign", {-3.7f, 2.3f, -0.1f}), {1.8f, 1.3f}, "Buying at", theme::good);
+    sales.companyRateTMPR =
+        addDisplay(counter.child("rate sign", {-3.7f, 2.3f, -0.1f}), {1.8f, 1.3f}, "Buying at", theme::good);
 
     const Builder tray = counter.child("tray");
     tray.triggerBox({5, 0.5f, 0.75f}, {0, kLow.y + 0.25f, -0.4f});

@@ -26,7 +26,8 @@ Samples lastDayChime() {
 }
 
 Samples fanfare() {
-    return (melody("G4 C5 E5 G5 - E5 G5 - - -", 0.15f, pluck, 0.8f) + melody("C3 - G3 - C4 - - -", 0.3f, chime, 1))
+    return (melody("G4 C5 E5 G5 - E5 G5 - - -", 0.15f, pluck, 0.8f) +
+            melody("C3 - G3 - C4 - - -", 0.3f, chime, 1))
         .room(0.9f)
         .level(0.55f);
 }
@@ -48,16 +49,19 @@ struct Banner {
 
 Banner addBanner(Builder screen, const std::string& headingKey, const std::string& messageKey, Color color,
                  Sound sound, float asideWidth = 0) {
-    Object& sheet = image(screen, "day banner", at(align::top, {0, -110}, {680, 128}), theme::plate, theme::ink)
-                        .object();
+    Object& sheet =
+        image(screen, "day banner", at(align::top, {0, -110}, {680, 128}), theme::plate, theme::ink).object();
     sheet.require<Image>().border = theme::plateBorder;
     image(sheet, "outline", stretch(), theme::plateOutline, color).border = theme::plateBorder;
-    Object& words = group(sheet, "words", stretch(theme::padding, 0, theme::padding + asideWidth, 0)).object();
-    label(words, headingKey, row(10, 48), {.size = theme::headingText, .color = color, .typeface = Typeface::Bold});
+    Object& words =
+        group(sheet, "words", stretch(theme::padding, 0, theme::padding + asideWidth, 0)).object();
+    label(words, headingKey, row(10, 48),
+          {.size = theme::headingText, .color = color, .typeface = Typeface::Bold});
     label(words, messageKey, row(56, 62), {.size = theme::smallText + 2, .color = theme::paper});
     sheet.setActive(false);
     return {group(sheet, "aside", at(align::right, {-theme::gap, 0}, {asideWidth, 110})).object(),
-            runEvent(screen.event(show(sheet), playSound(sound, kIntercom), after(kBannerSeconds, {hide(sheet)})))};
+            runEvent(screen.event(show(sheet), playSound(sound, kIntercom),
+                                  after(kBannerSeconds, {hide(sheet)})))};
 }
 
 /// Hides the reset, and is gone in time for the next crew's welcome.
@@ -78,8 +82,9 @@ Wires dismissal(const ShipParts& ship, Builder screen) {
     constexpr float kDoorOpens = 7.5f, kDarkFalls = 13.5f, kDoorShuts = 16;
     const Builder magnet = ship.root.child("void", {0, 6, -50}).hidden();
     magnet.add<ItemMagnet>().attractionStrength = 11;
-    const Banner fired = addBanner(screen, "You are fired", "The quota was not met. The company keeps everything.",
-                                   theme::danger, klaxon);
+    const Banner fired =
+        addBanner(screen, "You are fired", "The quota was not met. The company keeps everything.",
+                  theme::danger, klaxon);
     return {fired.appear,
             after(kDoorOpens, {playSound(escapingAir, kIntercom), shakeCamera(4, 0.04f),
                                ifHost({action<ActionCallOpenDoorEvent>(), after(0.5f, {show(magnet)})})}),
@@ -105,12 +110,13 @@ void addDaySequences(const ShipParts& ship, quota& cycle) {
     cycle.daysLeftReminderText =
         text(regular.aside, "days left", stretch(), {}, {.size = 80, .typeface = Typeface::Bold});
     cycle.regularDay = forAll({regular.appear});
-    cycle.lastDay = forAll({addBanner(screen, "The quota is due",
-                                      "Fly to the company building and sell. Today it pays in full.",
-                                      theme::danger, lastDayChime)
-                                .appear});
+    cycle.lastDay = forAll(
+        {addBanner(screen, "The quota is due", "Fly to the company building and sell. Today it pays in full.",
+                   theme::danger, lastDayChime)
+             .appear});
     cycle.quotaDone = forAll(
-        {addBanner(screen, "Quota met", "The company is content, and expects more.", theme::good, fanfare).appear});
+        {addBanner(screen, "Quota met", "The company is content, and expects more.", theme::good, fanfare)
+             .appear});
     cycle.firedDay = forAll(dismissal(ship, screen));
 }
 

@@ -17,7 +17,8 @@ constexpr float kHover = 3.4f, kAway = 90;
 constexpr float kArrives = 6.5f, kDrops = 7.5f, kLeaves = 10, kGone = 14;
 
 Samples jetsLoop() {
-    return (noise(2, 9).bandPass(1100, 1).level(0.5f) + saw(2, 140).lowPass(600).tremolo(24, 0.5f).level(0.3f))
+    return (noise(2, 9).bandPass(1100, 1).level(0.5f) +
+            saw(2, 140).lowPass(600).tremolo(24, 0.5f).level(0.3f))
         .looped()
         .level(0.5f);
 }
@@ -37,16 +38,19 @@ void addPad(Builder pad) {
 
 /// A parcel drum slung between three jets.
 void addModel(Builder model) {
-    model.shape(lathe({{0, -0.55f}, {0.55f, -0.55f}, {0.9f, -0.2f}, {0.9f, 0.8f}, {0.5f, 1.35f}, {0, 1.5f}}, 8),
-                panelled(rgb(0xd9772a)));
+    model.shape(
+        lathe({{0, -0.55f}, {0.55f, -0.55f}, {0.9f, -0.2f}, {0.9f, 0.8f}, {0.5f, 1.35f}, {0, 1.5f}}, 8),
+        panelled(rgb(0xd9772a)));
     model.shape(cylinder(0.93f, 0.28f, 8).at(kUp * 0.05f), hazardStripes);
     model.shape(cylinder(0.42f, 0.04f, 8).at(kDown * 0.56f), warmGlow);
     model.shape(rod({0, 1.4f, 0}, {0, 2.2f, 0}, 0.03f, 3), steel);
     model.shape(sphere(0.1f, 4).at(kUp * 2.2f), redGlow);
     const Vec3 jet{1.65f, 0.6f, 0};
-    model.shape((beam({0.8f, 0.5f, 0}, jet, {0.14f, 0.2f}) + cone(0.36f, 0.24f, 0.8f, 6).at(jet)).ring(3), darkSteel);
+    model.shape((beam({0.8f, 0.5f, 0}, jet, {0.14f, 0.2f}) + cone(0.36f, 0.24f, 0.8f, 6).at(jet)).ring(3),
+                darkSteel);
     for (const float heading : {0.0f, 120.0f, 240.0f}) {
-        auto& flame = model.child("flame", euler(0, heading, 0) * (jet + kDown * 0.45f), {90, 0, 0}).add<ParticleSystem>();
+        auto& flame = model.child("flame", euler(0, heading, 0) * (jet + kDown * 0.45f), {90, 0, 0})
+                          .add<ParticleSystem>();
         flame.shape = ParticleSystem::Shape::Cone;
         flame.coneAngle = 3;
         flame.radius = 0.06f;
@@ -93,11 +97,12 @@ void addDeliveryCraft(const Destination& place) {
         delivery.dropPoints.emplace_back(pad.child("drop point", euler(0, heading, 0) * Vec3{0.8f, 1.5f, 0}));
     constexpr Voicing kLoudspeaker{.range = 90, .isNoise = true};
     const Builder schedule = craft.child("schedule");
-    delivery.landEvent = schedule.event(
-        inHostOrder({show(model), trigger(animator, "visit"), after(kArrives - 2, {playSound(jingle, kLoudspeaker)}),
-                     after(kDrops, {playSound(hatch)}), after(kGone, {hide(model)})}),
-        after(kDrops, {call(delivery, &OrderDelivery::TakeDeliveredItems)}),
-        after(kGone + 1, {call(delivery, &OrderDelivery::DeliveryDone)}));
+    delivery.landEvent =
+        schedule.event(inHostOrder({show(model), trigger(animator, "visit"),
+                                    after(kArrives - 2, {playSound(jingle, kLoudspeaker)}),
+                                    after(kDrops, {playSound(hatch)}), after(kGone, {hide(model)})}),
+                       after(kDrops, {call(delivery, &OrderDelivery::TakeDeliveredItems)}),
+                       after(kGone + 1, {call(delivery, &OrderDelivery::DeliveryDone)}));
     // Nothing is dropped behind a ship that is leaving: the order waits for the next landing.
     place.rules.extend(place.takingOff, {hide(schedule), hide(model)});
 }

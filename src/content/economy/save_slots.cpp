@@ -31,7 +31,8 @@ FilePopUp& addSlot(Builder shelf, int index) {
     image(mark, "frame", stretch(), theme::plateOutline, theme::good).border = theme::plateBorder;
     image(mark, "tick", at(align::topRight, {-14, -12}, Vec2(34)), icons::check, theme::good);
     mark.setActive(false);
-    Object& empty = label(card, "Empty", stretch(theme::gap, 0, theme::gap, 24), {.color = theme::dimAmber}).object();
+    Object& empty =
+        label(card, "Empty", stretch(theme::gap, 0, theme::gap, 24), {.color = theme::dimAmber}).object();
     empty.setActive(false);
 
     Object& details = group(card, "details").object();
@@ -52,14 +53,15 @@ FilePopUp& addSlot(Builder shelf, int index) {
 
 void addSaveSlots(MenuParts& menu) {
     const Builder shelf = menu.scene.on(
-        group(menu.home, "save slots", at(align::bottomRight, {-24, 56}, {kWidth, kCard.y + kHeader + 8})).object());
+        group(menu.home, "save slots", at(align::bottomRight, {-24, 56}, {kWidth, kCard.y + kHeader + 8}))
+            .object());
     label(shelf, "Saved game to host", at(align::topLeft, {4, 0}, {440, kHeader}),
           {.color = theme::paper, .alignment = align::left, .shadow = true});
     FilePopUp& first = addSlot(shelf, 0);
     for (int index = 1; index < kSlots; ++index) addSlot(shelf, index);
 
-    const Notice question =
-        addNotice(menu.popUps, "clear question", "Clear this slot?", "The saved game in it will be lost for good.");
+    const Notice question = addNotice(menu.popUps, "clear question", "Clear this slot?",
+                                      "The saved game in it will be lost for good.");
     question.addAnswer("Delete", 0, 2).clicked.connect(first, &FilePopUp::ClearSelectedFile);
     question.addAnswer("Cancel", 1, 2);
     button(shelf, "Clear slot", at(align::topRight, {}, {kCard.x, kHeader}), Emphasis::Danger)

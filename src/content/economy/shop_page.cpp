@@ -61,7 +61,8 @@ void addUpgradeControls(NonConsumable& entry) {
     addControl(*entry.inCartUI, entry, "Remove", stretch(), &NonConsumable::RemoveFromCart, Emphasis::Danger);
     Object& owned = hiddenGroup(entry.object(), "owned");
     entry.afterPurchaseUI = owned;
-    entry.storeButton = addControl(owned, entry, "Put away", stretch(), [](auto& own) { own.HideItem(true); });
+    entry.storeButton =
+        addControl(owned, entry, "Put away", stretch(), [](auto& own) { own.HideItem(true); });
     entry.bringBackButton =
         addControl(owned, entry, "Bring back", stretch(), [](auto& own) { own.HideItem(false); });
 }
@@ -100,14 +101,16 @@ void addShopPage(Builder page, TerminalShop& shop, const std::vector<Ware>& ware
     const Place cartPlace{align::bottomRight, align::topRight, align::right, {}, {kCartWidth, 0}};
     const Builder cart = page.on(panel(page, "cart", cartPlace).object());
     label(cart, "Cart", row(16, 50, theme::gap), {.size = theme::headingText, .color = theme::paper});
-    shop.totalPrice = text(cart, "cart total", row(70, 96, theme::gap), {}, {.size = 72, .typeface = Typeface::Bold});
+    shop.totalPrice =
+        text(cart, "cart total", row(70, 96, theme::gap), {}, {.size = 72, .typeface = Typeface::Bold});
     label(cart, "Tools are dropped beside the ship wherever it lands.", row(280, 150, theme::padding),
           {.color = theme::dimAmber});
 
     Event& thanks = addRemark(cart, "Order sent", theme::good, till);
     shop.OnCartClear.connect(thanks, &Event::CallActions);
-    Button& order = button(cart, "Order", at(align::bottom, {0, theme::padding}, {kCartWidth - 2 * theme::padding, 90}),
-                           Emphasis::Primary);
+    Button& order =
+        button(cart, "Order", at(align::bottom, {0, theme::padding}, {kCartWidth - 2 * theme::padding, 90}),
+               Emphasis::Primary);
     order.object().getInChildren<Text>()->size = theme::headingText;
     order.clicked.connect(shop, &TerminalShop::MakeOrder);
 

@@ -24,7 +24,8 @@ constexpr Vec2 kGlass{0.96f, 0.54f};
 constexpr float kTabHeight = 76;
 
 Samples powerUp() {
-    return (sine(0.25f, {300, 1400}).fade(0.01f, 0.1f).level(0.4f) + melody(". . E5 B5", 0.08f, chime)).level(0.3f);
+    return (sine(0.25f, {300, 1400}).fade(0.01f, 0.1f).level(0.4f) + melody(". . E5 B5", 0.08f, chime))
+        .level(0.3f);
 }
 
 Samples powerDown() {
@@ -41,9 +42,12 @@ Builder addDesk(Builder desk) {
     desk.solid(slab({-0.8f, 0.84f, -0.8f}, {0.8f, 0.91f, 0}), darkSteel);
     desk.solid(slab({-0.72f, 0, -0.62f}, {0.72f, 0.84f, 0}).openTowards(kDown), panelled(rgb(0x3d666b)));
     desk.shape(slab({-0.2f, 0.91f, -0.38f}, {0.2f, 1.2f, -0.1f}), rubber);
-    const auto onKeyboard = [](const Shape& shape) { return shape.turned({-10, 0, 0}).at({0, 0.95f, -0.62f}); };
+    const auto onKeyboard = [](const Shape& shape) {
+        return shape.turned({-10, 0, 0}).at({0, 0.95f, -0.62f});
+    };
     desk.shape(onKeyboard(box({0.76f, 0.05f, 0.26f})), kCase);
-    const Shape keys = plate({0.052f, 0.048f}).turned({90, 0, 0}).row(10, kRight * 0.068f).row(3, kForward * 0.066f);
+    const Shape keys =
+        plate({0.052f, 0.048f}).turned({90, 0, 0}).row(10, kRight * 0.068f).row(3, kForward * 0.066f);
     desk.shape(onKeyboard(keys.at({-0.306f, 0.028f, -0.066f})), rubber);
 
     const Builder monitor = desk.child("monitor", {0, 1.5f, -0.46f}, {6, 0, 0}).onLayer(layers::kTerminal);
@@ -54,17 +58,19 @@ Builder addDesk(Builder desk) {
 
 void addDestinationsPage(Object& page) {
     constexpr float kHeight = 116, kStride = 134, kButtonWidth = 470;
-    constexpr const char* kNotes[] = {"Sell your salvage here. Buying today at:",
-                                      "Salt flats. A small facility with light salvage. A good place to start.",
-                                      "A red canyon. A larger facility, better finds, more danger.",
-                                      "A misty marsh. The richest finds, and the worst company."};
+    constexpr const char* kNotes[] = {
+        "Sell your salvage here. Buying today at:",
+        "Salt flats. A small facility with light salvage. A good place to start.",
+        "A red canyon. A larger facility, better finds, more danger.",
+        "A misty marsh. The richest finds, and the worst company."};
     auto& computer = page.add<Computer>();
     computer._selected = theme::amber;
     computer._diselected = theme::raised;
     for (int scene = scenes::kCompany; const char* note : kNotes) {
-        Object& line = group(page, "destination", row(kStride * float(scene - scenes::kCompany), kHeight)).object();
-        Button& choice =
-            button(line, std::string(Constants::MoonsNameBySceneIndex(scene)), at(align::left, {}, {kButtonWidth, kHeight}));
+        Object& line =
+            group(page, "destination", row(kStride * float(scene - scenes::kCompany), kHeight)).object();
+        Button& choice = button(line, std::string(Constants::MoonsNameBySceneIndex(scene)),
+                                at(align::left, {}, {kButtonWidth, kHeight}));
         choice.object().getInChildren<Text>()->size = theme::headingText;
         choice.clicked.connect(computer, [&computer, &choice, scene] {
             computer.SelectMoon(scene);
@@ -94,7 +100,8 @@ void addValuePage(Builder page) {
     scan.insideAmountText = addSum(align::left, "Inside the ship", "value inside", theme::good);
     scan.outsideAmountText = addSum(align::right, "Outside the ship", "value outside", theme::amber);
     scan.scanEvent = page.event(playSound(counting, {.range = 0}));
-    button(page, "Count again", at(align::bottom, {}, {400, kTabHeight})).clicked.connect(scan, &TerminalScan::Scan);
+    button(page, "Count again", at(align::bottom, {}, {400, kTabHeight}))
+        .clicked.connect(scan, &TerminalScan::Scan);
 }
 
 /// Returns the pages, of which the first is shown.
@@ -104,7 +111,8 @@ std::vector<Builder> addTabs(Builder screen, const std::vector<std::string>& key
     tabs._selected = theme::amber;
     tabs._diselected = theme::raised;
     image(screen, "rule", row(kTop - theme::padding, 2, theme::padding), nullptr, theme::dimAmber);
-    Object& holder = group(screen, "pages", stretch(theme::padding, theme::padding, theme::padding, kTop)).object();
+    Object& holder =
+        group(screen, "pages", stretch(theme::padding, theme::padding, theme::padding, kTop)).object();
 
     std::vector<Builder> pages;
     for (const std::string& key : keys) {
@@ -132,10 +140,11 @@ void addScreen(Builder open, const ShipParts& ship, TerminalShop& shop, Event& e
     addShopPage(pages[1], shop, catalogue(ship));
     addValuePage(pages[2]);
 
-    shop.moneyAmount = text(screen, "money", at(align::topRight, {-130, -theme::padding}, {260, kTabHeight}), {},
-                            {.size = 48, .color = theme::good, .alignment = align::right, .typeface = Typeface::Bold});
-    Button& close = iconButton(screen, "leave terminal", at(align::topRight, Vec2(-theme::padding), Vec2(kTabHeight)),
-                               icons::close);
+    shop.moneyAmount =
+        text(screen, "money", at(align::topRight, {-130, -theme::padding}, {260, kTabHeight}), {},
+             {.size = 48, .color = theme::good, .alignment = align::right, .typeface = Typeface::Bold});
+    Button& close = iconButton(screen, "leave terminal",
+                               at(align::topRight, Vec2(-theme::padding), Vec2(kTabHeight)), icons::close);
     close.object().add<KeyBinding>(Key::Escape);
     close.clicked.connect(exit, &Event::CallActions);
 
@@ -182,8 +191,9 @@ TerminalShop& addTerminal(const ShipParts& ship) {
     open.add<NeedsPointerTag>();
     open.add<ComputerTag>().ExitComputer = exit;
     // The confirmation stops a check that began before this player came.
-    idle.usable("Use terminal", {action<ActionUseComputer>(), setControls(false, false), setBusy(true),
-                                 call(check, &computerEventTag::CmdConfirmUsingPC), playSound(powerUp, {.range = 0})});
+    idle.usable("Use terminal",
+                {action<ActionUseComputer>(), setControls(false, false), setBusy(true),
+                 call(check, &computerEventTag::CmdConfirmUsingPC), playSound(powerUp, {.range = 0})});
 
     auto& shop = desk.add<TerminalShop>();
     addScreen(open, ship, shop, exit);

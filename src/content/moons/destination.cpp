@@ -1,6 +1,7 @@
 #include "content/moons/destination.h"
 
 #include "content/crew/crew.h"
+#include "content/economy/economy.h"
 #include "content/kit/baking.h"
 #include "content/kit/synth.h"
 #include "content/kit/wires.h"
@@ -22,7 +23,6 @@
 #include "game/session/travel.h"
 #include "game/world/ship_visit.h"
 #include "game/world/take_off.h"
-#include "content/economy/economy.h"
 
 namespace content {
 namespace {

@@ -1,6 +1,7 @@
 #include "content/screens/menu.h"
 
 #include "content/avatar/player.h"
+#include "content/economy/economy.h"
 #include "content/kit/icons.h"
 #include "content/kit/sounds.h"
 #include "content/kit/wires.h"
@@ -23,7 +24,6 @@
 #include "game/session/loading_screen.h"
 #include "game/session/managers.h"
 #include "game/shell/menu.h"
-#include "content/economy/economy.h"
 
 namespace content {
 using namespace widgets;

@@ -1,5 +1,6 @@
 #include "content/ship/ship.h"
 
+#include "content/economy/economy.h"
 #include "content/items/item_list.h"
 #include "content/kit/baking.h"
 #include "content/kit/fixtures.h"
@@ -12,7 +13,6 @@
 #include "game/common/mixer_groups.h"
 #include "game/crew/network_chat.h"
 #include "game/items/registry.h"
-#include "content/economy/economy.h"
 
 namespace content {
 

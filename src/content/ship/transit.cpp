@@ -101,9 +101,9 @@ void addLaunchLever(Builder scene) {
     auto& travel = helm.add<serverChangeTargetScene>();
     const Lever lever = addLever(helm, "Start the ship", false);
     const Wire go = call(travel, &serverChangeTargetScene::RequestSceneChange);
-    const Wire launch = inHostOrder({runEvent(lever.swing), playSound(jumpDrive, {.range = 0}),
-                                            shakeCamera(kSpinUp, 0.015f),
-                                            ifHost({setShipDoor(false), after(kSpinUp, {go})})});
+    const Wire launch =
+        inHostOrder({runEvent(lever.swing), playSound(jumpDrive, {.range = 0}), shakeCamera(kSpinUp, 0.015f),
+                     ifHost({setShipDoor(false), after(kSpinUp, {go})})});
     helm.extend(lever.pulled, {when(isEmployed, {launch})});
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/physics/rigid_body.h"
 #include "game/common/markers.h"
+#include "game/crew/losses.h"
 #include "game/crew/network_chat.h"
 #include "game/crew/roster.h"
 #include "game/crew/spectator.h"
@@ -10,7 +11,6 @@
 #include "game/player/controller.h"
 #include "game/sync/local_player.h"
 #include "game/sync/network_parenting.h"
-#include "game/crew/losses.h"
 
 namespace game {
 

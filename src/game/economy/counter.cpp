@@ -132,7 +132,8 @@ void SellItemOnTrigger::onTriggerEnter(Collider& other) {
 }
 
 void CompanyTakeRateTag::onEnable() {
-    if (const auto* cycle = find<quota>(Inactive::Include)) comanyTakeRate->text = asPercent(cycle->GetTakeRate());
+    if (const auto* cycle = find<quota>(Inactive::Include))
+        comanyTakeRate->text = asPercent(cycle->GetTakeRate());
 }
 
 } // namespace game

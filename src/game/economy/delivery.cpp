@@ -39,7 +39,7 @@ void OrderDelivery::onStartServer() {
 void OrderDelivery::processDelivery() {
     if (!isServer() || orderInProcess || terminalShop->consumableOrder.empty()) return;
     orderInProcess = true;
-    callIfSet(landEvent);
+    landEvent->Action();
 }
 
 Routine OrderDelivery::drop(std::vector<Parcel> parcels) {

@@ -11,6 +11,7 @@ class TerminalShop;
 class OrderDelivery : public Networked {
 public:
     /// Must call `TakeDeliveredItems` when the craft is down, and `DeliveryDone` when it has left.
+    /// While its object is switched off, nothing comes.
     Ref<Event> landEvent;
     std::vector<Ref<Object>> dropPoints;
 

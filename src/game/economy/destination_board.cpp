@@ -39,10 +39,10 @@ void DisplayLocationDestination::showStatus(int destination, int activeScene) {
     const auto translated = [this](std::string_view key) {
         return LanguageConstants::GetSuportedLocalization(runtime(), key);
     };
-    destinationStatus->text =
-        fmt::format("\n{}\n{}\n\n\n{}\n{}\n...", translated("Destination:"),
-                    translated(Constants::MoonsNameBySceneIndex(destination)), translated("Current location:"),
-                    translated(Constants::MoonsNameBySceneIndex(activeScene)));
+    destinationStatus->text = fmt::format("\n{}\n{}\n\n\n{}\n{}\n...", translated("Destination:"),
+                                          translated(Constants::MoonsNameBySceneIndex(destination)),
+                                          translated("Current location:"),
+                                          translated(Constants::MoonsNameBySceneIndex(activeScene)));
 }
 
 } // namespace game

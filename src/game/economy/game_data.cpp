@@ -44,7 +44,8 @@ void addRow(nrbf::Table& table, Vec3 row) {
     ++table.rows;
 }
 
-/// Nothing, too, for numbers that only a damaged file holds, and that would upset the physics and the clients.
+/// Nothing, too, for numbers that only a damaged file holds, and that would upset the physics and the
+/// clients.
 std::optional<Vec3> rowOf(const std::optional<nrbf::Table>& table, std::size_t index) {
     constexpr float kLargest = 1e4f;
     if (!table || table->columns != kAxes || (index + 1) * kAxes > table->cells.size()) return std::nullopt;
@@ -60,8 +61,9 @@ void GameData::SetUpItems(const std::vector<InventoryItem*>& items) {
     ItemsNames.emplace();
     for (const InventoryItem* item : items) {
         const Ref registry = AllSpawnableItems::instance(item->runtime());
-        addRow(*ItemsPositions,
-               item->carrying ? registry->GetHitPoint(item->position()) + item->restingOffset() : item->position());
+        addRow(*ItemsPositions, item->carrying
+                                    ? registry->GetHitPoint(item->position()) + item->restingOffset()
+                                    : item->position());
         addRow(*ItemsRotations, item->carrying ? Vec3() : eulerAngles(item->object().localRotation()));
         ItemsNames->push_back(item->itemName);
     }

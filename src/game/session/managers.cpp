@@ -1,10 +1,10 @@
 #include "game/session/managers.h"
 
 #include "game/common/markers.h"
+#include "game/crew/losses.h"
 #include "game/crew/network_chat.h"
 #include "game/crew/roster.h"
 #include "game/session/greeting.h"
-#include "game/crew/losses.h"
 
 #include <algorithm>
 

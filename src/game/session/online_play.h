@@ -3,8 +3,8 @@
 #include "engine/online/online_services.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/text_input.h"
-#include "game/session/managers.h"
 #include "game/common/markers.h"
+#include "game/session/managers.h"
 
 namespace game {
 

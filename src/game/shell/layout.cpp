@@ -11,7 +11,6 @@
 namespace game {
 namespace {
 
-
 bool areFinite(const std::vector<float>& numbers) {
     return std::ranges::all_of(numbers, [](float number) { return std::isfinite(number); });
 }

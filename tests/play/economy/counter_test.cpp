@@ -91,7 +91,8 @@ TEST_F(AtTheCounter, TooMuchRingingBringsTheBeastAndABodyPaysOnceAQuota) {
     EXPECT_THAT(cleo.the<RagdollPriceLimiter>().SoldIdsInThisQuota, ElementsAre(7, 1001));
     ada.the<quota>().setNewQuota();
     crew.wait(0.2f);
-    for (Phone* phone : crew.phones()) EXPECT_THAT(phone->the<RagdollPriceLimiter>().SoldIdsInThisQuota, IsEmpty());
+    for (Phone* phone : crew.phones())
+        EXPECT_THAT(phone->the<RagdollPriceLimiter>().SoldIdsInThisQuota, IsEmpty());
 }
 
 TEST(Company, StaysWithinTheDrawingBudget) {

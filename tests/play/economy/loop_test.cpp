@@ -1,10 +1,10 @@
+#include "engine/ads/ad_service.h"
 #include "engine/core/files.h"
 #include "game/economy/destination_board.h"
 #include "game/items/item.h"
 #include "game/sync/late_join.h"
 #include "game/world/facility_generator.h"
 #include "stage.h"
-#include "engine/ads/ad_service.h"
 
 namespace {
 using namespace rig;
@@ -31,14 +31,18 @@ void flyHome(Crew& crew) {
 
 /// Takes the nearest light loot until the hands are full or it is worth `wanted`, and returns its worth.
 int fetchLoot(Phone& phone, int wanted) {
-    goAshore(phone).hikeTo(phone.object("entrance").toWorld({0, 0, -1.5f})).use("main entrance").crew.wait(0.5f);
+    goAshore(phone)
+        .hikeTo(phone.object("entrance").toWorld({0, 0, -1.5f}))
+        .use("main entrance")
+        .crew.wait(0.5f);
     const Vec3 hall = phone.position() + kDown;
     int worth = 0;
     for (int slot = 0; slot < 4 && worth < wanted; ++slot) {
         std::vector<InventoryItem*> loot = phone.findAll<InventoryItem>();
         std::erase_if(loot, [](const InventoryItem* item) { return item->isHeavy || item->carrying; });
-        const InventoryItem& find = *std::ranges::min(
-            loot, {}, [&](const InventoryItem* item) { return distance(item->position(), phone.position()); });
+        const InventoryItem& find = *std::ranges::min(loot, {}, [&](const InventoryItem* item) {
+            return distance(item->position(), phone.position());
+        });
         worth += phone.exploreTo(find.position(), 1.2f).pickUp(find.itemName).heldItem()->Value;
     }
     phone.exploreTo(hall, 1).use("main exit").crew.wait(0.5f);
@@ -90,7 +94,11 @@ TEST(WholeLoop, TwoPlayersMeetTheQuotaBuyAToolAndResumeTheNextDay) {
         EXPECT_FALSE(phone->find<InventoryItem>()) << "what is sold is taken away";
     }
 
-    openTerminal(goAboard(bram), "Shop").tap("Buy Torch").tap("Buy Coloured lights").tap("Order").tap("leave terminal");
+    openTerminal(goAboard(bram), "Shop")
+        .tap("Buy Torch")
+        .tap("Buy Coloured lights")
+        .tap("Order")
+        .tap("leave terminal");
     ada.walkTo({-1, 0, -18}).lookAt({-6.5f, 0.5f, -10.5f});
     crew.waitUntil([&] { return ada.find<InventoryItem>(); }, 10, "the delivery");
     crew.wait(1);
@@ -109,7 +117,8 @@ TEST(WholeLoop, TwoPlayersMeetTheQuotaBuyAToolAndResumeTheNextDay) {
     const int nextQuota = ada.the<quota>().quotaAmount;
     EXPECT_THAT(nextQuota, testing::AllOf(testing::Ge(195), testing::Le(249)));
     if (const char* shots = std::getenv("SALVAGE_SHOTS"))
-        writeFile(std::string(shots) + "/slot.nrbf", readFile(GameSaveSystem::pathOf(ada, firstSlot())).value());
+        writeFile(std::string(shots) + "/slot.nrbf",
+                  readFile(GameSaveSystem::pathOf(ada, firstSlot())).value());
 
     ada.leaveGame().crew.wait(1);
     ada.picture("menu-slots").host();
@@ -126,8 +135,8 @@ TEST(WholeLoop, TwoPlayersMeetTheQuotaBuyAToolAndResumeTheNextDay) {
     }
     bram.walkTo({0, 0, -3}).lookAt({0, 2.4f, 5}).picture("coloured-lights");
     crew.launch();
-    crew.waitUntil([&] { return bram.findAll<InventoryItem>().size() == 2; }, 16, "the pending order");
-    EXPECT_EQ(bram.findAll<InventoryItem>().back()->itemName, "Work lamp");
+    crew.waitUntil([&] { return toolsOn(bram).size() == 2; }, 16, "the pending order");
+    EXPECT_EQ(toolsOn(bram).back()->itemName, "Work lamp");
 }
 
 TEST(WholeLoop, ACrewThatMissesTheQuotaIsFiredAndStartsAnewOnBothPhones) {

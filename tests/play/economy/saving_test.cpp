@@ -30,11 +30,13 @@ GameData fullRecord() {
 TEST(SlotFile, HasItsMembersInOrderAndKeepsNulls) {
     const auto record = nrbf::read(GameData{}.encode()).value();
     std::string names;
-    for (const auto& member : record.members) names += member.name + (member.isNull ? "? " : " ");
+    for (const auto& member : record.members)
+        names += member.name + (std::holds_alternative<std::monostate>(member.value) ? "? " : " ");
     EXPECT_EQ(record.className, "GameData");
-    EXPECT_EQ(names, "CollectedQuota TargetQuota RemainingDays TargetPlanet ShopMoney SaveDate? ItemsPositions? "
-                     "ItemsRotations? ItemsNames? LastConsumableOrder? NonConsumableItemsNames? "
-                     "NonConsumableItemsHideValue? SyncEventsStates? BodysSoldIdsInThisQuota? ");
+    EXPECT_EQ(names,
+              "CollectedQuota TargetQuota RemainingDays TargetPlanet ShopMoney SaveDate? ItemsPositions? "
+              "ItemsRotations? ItemsNames? LastConsumableOrder? NonConsumableItemsNames? "
+              "NonConsumableItemsHideValue? SyncEventsStates? BodysSoldIdsInThisQuota? ");
     EXPECT_EQ(GameData::decode(fullRecord().encode()), fullRecord());
     EXPECT_FALSE(GameData::decode(nrbf::write({.className = "ControllUIData"}, "any")));
 }

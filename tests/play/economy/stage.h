@@ -3,6 +3,7 @@
 #include "game/economy/game_data.h"
 #include "game/economy/quota.h"
 #include "game/economy/shop.h"
+#include "game/items/item.h"
 #include "rig/crew.h"
 
 /// What the tests of this folder set their stage with.
@@ -24,8 +25,9 @@ inline game::GameData savedGame(Phone& host) {
 /// The first phone hosts from a slot that holds the record, and the others join.
 struct ResumedCrew : Crew {
     ResumedCrew(int size, const game::GameData& saved) : Crew(0) {
-        addPhone({.prepare = [&](TestRuntime& phone) { game::GameSaveSystem::SaveData(phone, saved, firstSlot()); }})
-            .host();
+        addPhone({.prepare = [&](TestRuntime& phone) {
+            game::GameSaveSystem::SaveData(phone, saved, firstSlot());
+        }}).host();
         while (this->size() < size) addPhone().join();
         wait(1);
     }
@@ -34,6 +36,13 @@ struct ResumedCrew : Crew {
 /// What one of the ship's boards reads.
 inline std::string board(Phone& phone, std::string_view name) {
     return phone.object(name).descendant("reading")->require<WorldText>().text;
+}
+
+/// The loose and the carried ones, without the moon's loot.
+inline std::vector<game::InventoryItem*> toolsOn(Phone& phone) {
+    auto items = phone.findAll<game::InventoryItem>();
+    std::erase_if(items, [](const auto* item) { return item->Value > 0; });
+    return items;
 }
 
 inline bool hasLightsUp(Phone& phone) {

@@ -32,7 +32,8 @@ TEST(Terminal, ServesOnePlayerAndGivesTheControlsBack) {
     EXPECT_EQ(bram.text("value outside"), "84'");
 
     EXPECT_FALSE(isTerminalFree(ada));
-    EXPECT_EQ(board(ada, "status board"), "\nDestination:\nAssurance\n\n\nCurrent location:\nSpace void\n...");
+    EXPECT_EQ(board(ada, "status board"),
+              "\nDestination:\nAssurance\n\n\nCurrent location:\nSpace void\n...");
     crew.wait(5);
     ada.walkTo({0.3f, 0, 1.6f}).lookAt({-1, 2, 5}).picture("boards");
 
@@ -79,7 +80,8 @@ TEST(Shop, TheCartHoldsWhatTheMoneyCovers) {
     bram.tap("Buy Work lamp").tap("+ Work lamp").tap("+ Work lamp").picture("terminal-shop");
     EXPECT_TRUE(bram.shows("Not enough money"));
     EXPECT_EQ(bram.text("cart total"), "50'");
-    EXPECT_EQ(bram.tap("- Work lamp").tap("- Work lamp").tap("Buy Coloured lights").text("cart total"), "40'");
+    EXPECT_EQ(bram.tap("- Work lamp").tap("- Work lamp").tap("Buy Coloured lights").text("cart total"),
+              "40'");
     EXPECT_EQ(bram.tap("Destinations").tap("Shop").text("cart total"), "0'");
 
     bram.tap("Buy Torch").tap("+ Torch").tap("Buy Work lamp").tap("Order").crew.wait(0.2f);
@@ -135,18 +137,17 @@ TEST(Shop, TheHostChargesItsOwnPricesForWhatItReallySells) {
 TEST(Delivery, AnEarlyOrderAndOneDuringTheVisitEachComeOnce) {
     Crew crew(2);
     auto& shop = crew[1].the<TerminalShop>();
-    const auto delivered = [&] { return crew[1].findAll<InventoryItem>(); };
     crew[0].the<DisplayLocationDestination>().TargetPlanet = 5;
     crew.launch();
     crew.wait(1);
     shop.CmdProcessOrder(0, {"Torch", "Torch"}, {});
-    crew.waitUntil([&] { return delivered().size() == 2; }, 9, "the first delivery");
+    crew.waitUntil([&] { return toolsOn(crew[1]).size() == 2; }, 9, "the first delivery");
     shop.CmdProcessOrder(0, {"Work lamp"}, {});
     crew.wait(8);
-    EXPECT_EQ(delivered().size(), 2u) << "the craft must leave before it comes again";
+    EXPECT_EQ(toolsOn(crew[1]).size(), 2u) << "the craft must leave before it comes again";
     crew.wait(9);
-    ASSERT_EQ(delivered().size(), 3u);
-    for (const InventoryItem* tool : delivered())
+    ASSERT_EQ(toolsOn(crew[1]).size(), 3u);
+    for (const InventoryItem* tool : toolsOn(crew[1]))
         EXPECT_THAT(tool->position(), IsNear(crew[1].object("delivery pad").position(), 1.3f));
 }
 
