@@ -136,14 +136,15 @@ Phone& Phone::hikeTo(Vec3 point) {
 }
 
 Phone& Phone::exploreTo(Vec3 goal, float reach) {
+    constexpr float kBeyond = 0.6f, kNearEnough = 0.45f;
     const auto corners = crew[0].shared<Navigation>().calculatePath(position() + kDown, goal).corners;
     for (const Vec3& corner : corners) {
-        // One straight stretch may lead through several doors.
+        // One straight stretch may lead through several doors, or end just before one.
         const Vec3 from = position(), way = corner + kUp - from;
         for (const Hit& hit :
-             shared<Physics>().raycastAll({from, way}, length(way), {layers::kSolid, Triggers::Ignore}))
+             shared<Physics>().raycastAll({from, way}, length(way) + kBeyond, {layers::kSolid, Triggers::Ignore}))
             if (hit.object().get<DungeonDoorTag>()) walkTo(hit.point, 1.2f).use("shut door").crew.wait(0.5f);
-        walkTo(corner, &corner == &corners.back() ? reach : 0.3f);
+        walkTo(corner, &corner == &corners.back() ? reach : kNearEnough);
     }
     return *this;
 }
