@@ -141,8 +141,8 @@ Phone& Phone::exploreTo(Vec3 goal, float reach) {
     for (const Vec3& corner : corners) {
         // One straight stretch may lead through several doors, or end just before one.
         const Vec3 from = position(), way = corner + kUp - from;
-        for (const Hit& hit :
-             shared<Physics>().raycastAll({from, way}, length(way) + kBeyond, {layers::kSolid, Triggers::Ignore}))
+        for (const Hit& hit : shared<Physics>().raycastAll({from, way}, length(way) + kBeyond,
+                                                           {layers::kSolid, Triggers::Ignore}))
             if (hit.object().get<DungeonDoorTag>()) walkTo(hit.point, 1.2f).use("shut door").crew.wait(0.5f);
         walkTo(corner, &corner == &corners.back() ? reach : kNearEnough);
     }

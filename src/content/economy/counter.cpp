@@ -183,8 +183,10 @@ void addAttack(Builder counter, ActionSellItem& sales) {
 
 void addCounter(Builder counter) {
     addHatch(counter);
-    const Builder desk =
-        counter.child("counter", {-0.4f, 1.55f, kLedge / 2}).handle({3.8f, 1.2f, -kLedge + 0.1f});
+    // The opening and the ledge, but not the air above that, through which the bell is seen.
+    const Builder desk = counter.child("counter", kUp * kLow.y)
+                             .handle({4.4f, 1.6f, 0.3f}, {0, 0.8f, -0.15f})
+                             .handle({5.2f, 0.06f, -kLedge}, kForward * (kLedge / 2));
     auto& sales = desk.add<ActionSellItem>();
     desk.usable("Sell item", {call(sales, &ActionSellItem::StartAction)});
     sales.seconds = 1.5f;

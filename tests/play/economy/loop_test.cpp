@@ -157,7 +157,9 @@ TEST(WholeLoop, ACrewThatMissesTheQuotaIsFiredAndStartsAnewOnBothPhones) {
     EXPECT_EQ(savedGame(ada).RemainingDays, -1) << "quitting now must not save the crew";
     ada.picture("day-fired").use("lever");
     bram.lookAt({0, 1, -6});
-    crew.wait(20);
+    crew.wait(3.2f);
+    bram.picture("day-fired-door").crew.wait(7);
+    bram.picture("day-fired-dark").crew.wait(6);
 
     for (Phone* phone : crew.phones()) {
         EXPECT_EQ(phone->scenes().activeIndex(), scenes::kShip) << "the lever is dead meanwhile";
