@@ -4,6 +4,7 @@
 #include "content/kit/wires.h"
 #include "content/ship/ship.h"
 #include "game/economy/quota.h"
+#include "game/common/markers.h"
 
 namespace content {
 namespace {
@@ -49,8 +50,9 @@ struct Banner {
 
 Banner addBanner(Builder screen, const std::string& headingKey, const std::string& messageKey, Color color,
                  Sound sound, float asideWidth = 0) {
-    Object& sheet =
-        image(screen, "day banner", at(align::top, {0, -110}, {680, 128}), theme::plate, theme::ink).object();
+    Object& hideable = group(screen, "banner holder").object();
+    hideable.add<UIToHideTag>().WhileUsingPc = true;
+    Object& sheet = image(hideable, "day banner", at(align::top, {0, -110}, {680, 128}), theme::plate, theme::ink).object();
     sheet.require<Image>().border = theme::plateBorder;
     image(sheet, "outline", stretch(), theme::plateOutline, color).border = theme::plateBorder;
     Object& words =
