@@ -3,8 +3,8 @@
 #include "content/kit/widgets.h"
 #include "content/kit/wires.h"
 #include "content/ship/ship.h"
-#include "game/economy/quota.h"
 #include "game/common/markers.h"
+#include "game/economy/quota.h"
 
 namespace content {
 namespace {
@@ -52,7 +52,9 @@ Banner addBanner(Builder screen, const std::string& headingKey, const std::strin
                  Sound sound, float asideWidth = 0) {
     Object& hideable = group(screen, "banner holder").object();
     hideable.add<UIToHideTag>().WhileUsingPc = true;
-    Object& sheet = image(hideable, "day banner", at(align::top, {0, -110}, {680, 128}), theme::plate, theme::ink).object();
+    Object& sheet =
+        image(hideable, "day banner", at(align::top, {0, -110}, {680, 128}), theme::plate, theme::ink)
+            .object();
     sheet.require<Image>().border = theme::plateBorder;
     image(sheet, "outline", stretch(), theme::plateOutline, color).border = theme::plateBorder;
     Object& words =

@@ -29,6 +29,8 @@ public:
 
     /// The 3D view's resolution as a fraction of the window's. The interface is not affected.
     float renderScale = 1;
+    /// While the view is filled with text to be read, it is drawn no smaller than the window.
+    bool showsFineText = false;
     /// Below 1 the fog closes in, and so less is drawn.
     float viewDistance = 1;
     /// Frames a second; 0 for no cap.

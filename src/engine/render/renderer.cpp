@@ -47,8 +47,8 @@ void Renderer::Parts::drawCameras(Runtime& runtime, GLuint framebuffer, gl::Size
     const Graphics& graphics = runtime.shared<Graphics>();
     const auto cameras = inDrawingOrder<Camera>(runtime);
     const PostProcessing* post = graphics.postProcessing ? postProcessingOf(cameras) : nullptr;
-    const gl::Size sceneSize =
-        inPixels(Vec2(size) * clamp(graphics.renderScale, kSmallestScale, kLargestScale));
+    const gl::Size sceneSize = inPixels(
+        Vec2(size) * clamp(graphics.renderScale, graphics.showsFineText ? 1 : kSmallestScale, kLargestScale));
     const bool direct = cameras.empty() || (!post && sceneSize == size);
 
     if (direct)

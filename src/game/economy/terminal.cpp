@@ -1,5 +1,6 @@
 #include "game/economy/terminal.h"
 
+#include "engine/render/graphics.h"
 #include "engine/scene/input.h"
 #include "game/common/markers.h"
 #include "game/crew/losses.h"
@@ -86,6 +87,7 @@ void computerEventTag::confirmIfUsing() {
 void SetUpWorldCanvasCamera::onEnable() {
     computerCanvas->camera = canvasCamera;
     canvasCamera->layers = targetLayerMask;
+    shared<Graphics>().showsFineText = true;
     fitCanvas();
     const auto* eyes = ofLocalPlayer<itemCameraTag>(runtime());
     mainCamera = eyes ? eyes->Camera : nullptr;
@@ -94,6 +96,7 @@ void SetUpWorldCanvasCamera::onEnable() {
 }
 
 void SetUpWorldCanvasCamera::onDisable() {
+    shared<Graphics>().showsFineText = false;
     if (mainCamera) mainCamera->farPlane = mainCameraDistance;
     runtime().scenes().loaded.disconnect(*this);
 }
