@@ -5,6 +5,7 @@
 #include "content/screens/menu.h"
 #include "engine/render/graphics.h"
 #include "game/common/localization.h"
+#include "game/player/name_label.h"
 #include "game/shell/layout.h"
 #include "game/shell/menu.h"
 #include "game/shell/settings.h"
@@ -55,7 +56,7 @@ void addFrameRates(Object& line, Settings& settings) {
 
 void addChoices(Object& column, Settings& settings) {
     settings.inputField = textInput(column, "nickname field", captioned(column, 0, "Nickname"));
-    settings.inputField->limit = 20;
+    settings.inputField->limit = kLongestNickname;
     settings.inputField->editingEnded.connect([&settings](const std::string&) { settings.SetNewNickName(); });
 
     Dropdown& languages = dropdown(column, "settings language", captioned(column, 1, "Language"));

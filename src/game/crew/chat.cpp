@@ -31,7 +31,7 @@ std::string capped(const std::string& history) {
 
 void ClientChat::SendMessage() {
     if (inputField->text().empty()) return;
-    send(fmt::format("\n{}{}: {}", isDead ? ">(DEAD) " : ">", nickname(), inputField->text()), isDead,
+    send(fmt::format("\n{}{}: {}", isDead ? ">(DEAD) " : ">", nickname, inputField->text()), isDead,
          localPosition());
     inputField->setText({});
 }
@@ -47,16 +47,13 @@ void ClientChat::ReciveMessage(const std::string& message, bool isDeadChat, Vec3
 }
 
 void ClientChat::onStart() {
+    nickname = stored().text(Constants::PlayerNicknamePlayerPrefsKey);
     after(innitDelay,
-          [this] { send(fmt::format("\n\n{} {}\n", nickname(), Localize(runtime(), joinMsg)), false, {}); });
+          [this] { send(fmt::format("\n\n{} {}\n", nickname, Localize(runtime(), joinMsg)), false, {}); });
 }
 
 void ClientChat::send(const std::string& line, bool isDeadChat, Vec3 from) const {
     if (const auto* networkChat = find<NetworkChat>()) networkChat->CmdSendMessage(line, isDeadChat, from);
-}
-
-std::string ClientChat::nickname() const {
-    return stored().text(Constants::PlayerNicknamePlayerPrefsKey);
 }
 
 Vec3 ClientChat::localPosition() const {

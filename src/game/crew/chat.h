@@ -28,9 +28,10 @@ public:
 private:
     void onStart() override;
     void send(const std::string& line, bool isDeadChat, Vec3 from) const;
-    std::string nickname() const;
     Vec3 localPosition() const;
 
+    /// As at joining, like the name label and the roster, whatever the settings say later.
+    std::string nickname;
     std::string chatHistory;
 };
 

@@ -10,6 +10,7 @@
 #include "game/crew/spectator.h"
 #include "game/crew/spectator_list.h"
 #include "game/items/item.h"
+#include "game/player/name_label.h"
 #include "game/sync/local_player.h"
 
 #include <algorithm>
@@ -56,7 +57,7 @@ void ClientsInLobby::AddClientToList(Ref<Identity> player, const std::string& ni
                                      bool isSpectator, const std::string& voiceId) {
     // Two who join together each hear of the other twice: as a newcomer, and in the host's list.
     if (!player || entryOf(player)) return;
-    const ClientInfo newcomer{player, nickname, playerId, isSpectator, voiceId};
+    const ClientInfo newcomer{player, tidyNickname(nickname), playerId, isSpectator, voiceId};
     if (isServer())
         dropEarlierConnection(newcomer);
     else if (player->isLocalPlayer())

@@ -1,9 +1,18 @@
 #include "game/player/name_label.h"
 
 #include "engine/render/camera.h"
+#include "engine/text/utf8.h"
 #include "game/common/constants.h"
 
+#include <algorithm>
+
 namespace game {
+
+std::string tidyNickname(std::string_view nickname) {
+    std::string tidy = firstCharacters(nickname, kLongestNickname);
+    std::ranges::replace(tidy, '\n', ' ');
+    return tidy;
+}
 
 void LookAtMainCamera::onStartClient() {
     if (isLocalPlayer())

@@ -6,6 +6,12 @@
 namespace game {
 using namespace engine;
 
+/// In characters.
+inline constexpr std::size_t kLongestNickname = 20;
+
+/// What is shown of a nickname that came over the wire: one line, no longer than a player can type.
+std::string tidyNickname(std::string_view nickname);
+
 /// The nickname that floats above a player.
 class LookAtMainCamera : public Networked {
 public:
@@ -14,7 +20,7 @@ public:
 private:
     void onStartClient() override;
     void onLateFrame() override;
-    void show(const std::string& nickname) { nicknameText->text = nickname; }
+    void show(const std::string& nickname) { nicknameText->text = tidyNickname(nickname); }
     void replayTo(Connection& sender);
 
     ClientCall<std::string> RpcSetUpNickname{this, &LookAtMainCamera::show};

@@ -14,6 +14,8 @@ void InfoItemHolder::Disconnect() {
 void InfoItemHolder::NewHeadHeight(float, float height) {
     constexpr float kLabelAboveHead = 0.33f;
     if (isLocalPlayer()) return;
+    // The owner writes it, and whatever the player holds hangs from the head.
+    height = clamp(height, 0.0f, kStandingHeight);
     const Vec3 head = Head->localPosition();
     Head->setLocalPosition({head.x, height, head.z});
     NickName->setLocalPosition({0, height + kLabelAboveHead, 0});

@@ -1,8 +1,12 @@
+#include "engine/ui/text.h"
 #include "engine/voice/voice_chat.h"
+#include "game/common/constants.h"
 #include "game/crew/chat.h"
 #include "game/crew/network_chat.h"
 #include "game/crew/roster.h"
 #include "game/items/item.h"
+#include "game/player/name_label.h"
+#include "game/sync/player_anchors.h"
 #include "rig/crew.h"
 
 namespace {
@@ -75,6 +79,20 @@ TEST(Roster, NobodyCanSpeakForAnotherPlayer) {
     crew.wait(1);
     EXPECT_THAT(namesOn(crew[0]), ElementsAre("Ada", "Bram", "Cleo"));
     EXPECT_FALSE(crew[0].mine<ClientsInLobby>().Clients[2].isSpectator);
+}
+
+TEST(Roster, AForgedNameOrHeightIsCutDownToSize) {
+    Crew crew(2);
+    Phone& forger = crew.addPhone();
+    forger.stored().setText(Constants::PlayerNicknamePlayerPrefsKey, "a\n\xff" + std::string(65000, 'x'));
+    forger.join().mine<InfoItemHolder>().currentHeight = 3e38f;
+    crew.wait(0.3f);
+
+    const std::string shown = "a \uFFFD" + std::string(17, 'x');
+    EXPECT_THAT(namesOn(crew[1]), testing::Contains(shown));
+    const auto& label = *crew[1].bodyOf(forger).getInChildren<LookAtMainCamera>();
+    EXPECT_EQ(label.nicknameText->text, shown);
+    EXPECT_LT(label.position().y, 3);
 }
 
 TEST(Roster, ALeaversItemsFallWhereTheyWere) {
