@@ -46,21 +46,31 @@ TEST(Roster, EverybodyListsEverybodyOnceAndCanTurnAVoiceDown) {
 }
 
 TEST(Roster, AKickedPlayerIsOutAndStaysOutAndNobodyElseIs) {
-    Crew crew(3);
-    // Too slow to leave by itself: the host must end this link, while Cleo moves up into the first row.
-    crew[1].link.delay = 2;
-    crew[0].tap("players").tap("Kick");
-    crew.wait(1.2f);
-    EXPECT_THAT(namesOn(crew[2]), UnorderedElementsAre("Ada", "Cleo"));
-    EXPECT_THAT(chatOn(crew[2]), HasSubstr("Bram left the game..."));
-    crew.wait(1.2f);
-    EXPECT_TRUE(crew[1].shows("you were kicked out!"));
+    Crew crew(4);
+    Phone &host = crew[0], &kicked = crew[2];
+    // Too slow to leave by itself, so the host must end this link. Before it does, Bram leaves, and Dov moves
+    // up into the row whose button was pressed.
+    kicked.link.delay = 3;
+    ClientInfoControll& row = *host.tap("players").mine<ClientsInLobby>().clientInfoControlls[1];
+    host.fingers.press(screenCenter(*row.kickButton)).lift();
+    crew[1].network().stop();
+    crew.wait(0.2f);
+    ASSERT_EQ(row.nickname->text, "Dov");
+    ASSERT_THAT(namesOn(host), ElementsAre("Ada", "Cleo", "Dov"));
 
-    crew[1].link.delay = 0;
-    crew[1].join();
     crew.wait(1);
-    EXPECT_TRUE(crew[1].shows("You are banned from this room."));
-    EXPECT_THAT(namesOn(crew[0]), ElementsAre("Ada", "Cleo"));
+    ASSERT_TRUE(kicked.isInGame() && crew[3].isInGame());
+    EXPECT_EQ(host.network().connections().size(), 2u);
+    EXPECT_THAT(namesOn(crew[3]), UnorderedElementsAre("Ada", "Dov"));
+    EXPECT_THAT(chatOn(crew[3]), HasSubstr("Cleo left the game..."));
+    crew.wait(2.5f);
+    EXPECT_TRUE(kicked.shows("you were kicked out!"));
+
+    kicked.link.delay = 0;
+    kicked.join();
+    crew.wait(1);
+    EXPECT_TRUE(kicked.shows("You are banned from this room."));
+    EXPECT_THAT(namesOn(host), ElementsAre("Ada", "Dov"));
 }
 
 TEST(Roster, ADeviceThatConnectsAgainReplacesItsOldConnection) {
