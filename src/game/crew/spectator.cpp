@@ -3,6 +3,7 @@
 #include "engine/physics/physics.h"
 #include "game/common/markers.h"
 #include "game/crew/chat.h"
+#include "game/crew/network_chat.h"
 #include "game/player/camera_look.h"
 #include "game/player/controller.h"
 #include "game/player/player_actions.h"
@@ -78,7 +79,11 @@ void LookAtMyRagdoll::finish() {
 }
 
 void ActionFromSpectatorToNormal::StartAction() {
-    if (auto* spectator = find<SpectatorController>()) spectator->object().setActive(false);
+    // Whoever died a moment ago is no spectator yet, but their body is on its way all the same.
+    if (auto* spectator = find<SpectatorController>())
+        spectator->object().setActive(false);
+    else if (const auto* networkChat = find<NetworkChat>())
+        networkChat->CmdDestroyMyRagdoll(shared<Network>().localPlayer());
     auto* controller = ofLocalPlayer<FP_Controller>(runtime());
     if (!targetToTp || !controller) return;
     Object& player = controller->object();

@@ -30,6 +30,10 @@ void SpectatorPlayerList::UpdateListView() {
         (*row)->VoiceName = entry.VoiceId;
         (*row++)->object().setActive(true);
     }
+    if (!controller->TargetPlayer) { // the one who was followed has left the game
+        followNobody();
+        SwipeTargetPlayerLeft();
+    }
     CheckIfSomeoneIsAlive();
 }
 
@@ -48,6 +52,10 @@ void SpectatorPlayerList::onEnable() {
 void SpectatorPlayerList::onDisable() {
     announce(false);
     everybodyDead = false;
+    followNobody();
+}
+
+void SpectatorPlayerList::followNobody() {
     currentPlayerTarget = 0;
     targetNickname->text.clear();
     controller->TargetPlayer = localPlayer;

@@ -46,6 +46,7 @@ private:
     Routine chooseFirstTarget();
     Routine mourn();
     void swipe(int direction);
+    void followNobody();
 
     int currentPlayerTarget = 0;
     /// Cleared by the host's revival alone: somebody who joins now stands for a moment, but is no survivor.

@@ -119,6 +119,29 @@ TEST(Death, WhoIsLeftOutsideOrJoinsOnAMoonSpectates) {
     expectAllAliveInSpace(crew);
 }
 
+TEST(Death, WhoDiesAsTheShipLeavesOnASlowLinkLeavesNoBody) {
+    Crew crew(2);
+    crew.landAt("Experimentation");
+    crew[1].placeAt({1, 0, -3}).link.delay = 0.3f;
+    crew[0].use("lever");
+    crew.waitUntil([&] { return crew[0].scenes().activeIndex() == scenes::kShip; }, 15, "the host's return");
+    strikeDown(crew[1]);
+    ASSERT_FALSE(crew[1].mine<PlayerHealth>().IsAlive());
+    crew.wait(1);
+    expectAllAliveInSpace(crew);
+}
+
+TEST(Death, ASpectatorMovesOnWhenTheWatchedPlayerLeaves) {
+    Crew crew(2);
+    crew.landAt("Experimentation");
+    Phone& late = crew.addPhone().join();
+    crew.wait(3.5f);
+    if (late.text("watched player") != "Bram") late.tap("next player");
+    crew[1].leaveGame();
+    crew.wait(0.5f);
+    EXPECT_EQ(late.text("watched player"), "Ada");
+}
+
 TEST(Death, ABodyOutlastsItsCarrierAndGoesWithItsOwner) {
     Crew crew(3);
     crew.landAt("Experimentation");
