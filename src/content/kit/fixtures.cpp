@@ -4,7 +4,9 @@
 #include "content/kit/wires.h"
 #include "engine/ui/text.h"
 #include "game/common/localization.h"
+#include "game/items/emotes.h"
 #include "game/player/ladder.h"
+#include "game/player/player_actions.h"
 
 namespace content::fixtures {
 
@@ -33,14 +35,25 @@ void ladder(Builder ladder, float height) {
     climb.getOffEventUp = ladder.event(
         teleportPlayerTo(ladder.child("landing", {0, height + kHalfPlayer + 0.05f, 0.8f})), runEvent(letGo));
 
-    const auto grip = [&](std::string name, float y, void (Ladder::*start)()) {
+    const auto grip = [&](std::string name, float y, void (Ladder::*start)()) -> Event& {
         Builder handle = ladder.child(std::move(name), {0, y, 0}).handle({0.8f, 1.8f, 0.3f});
-        handle
-            .usable("Climb", {call(climb, start), poseAvatar("ladder", false), playSound(sounds::ladderRung)})
-            .limitForHeavy = true;
+        Event& mount =
+            handle.child("mount").event(call(climb, start), action<ActionForceStandUp>(),
+                                        poseAvatar("ladder", false), playSound(sounds::ladderRung));
+        // An emote ends first, or its end would take the climbing pose away.
+        Event& use = handle.usable("Climb", {action<ActionRunEventAfterEmotion>([&](auto& made) {
+                                       made.targetEvent = mount;
+                                       made.delay = 0;
+                                   })});
+        use.limitForHeavy = true;
+        return use;
     };
-    grip("ladder foot", 1.2f, &Ladder::ClimbUp);
     grip("ladder top", height + 0.6f, &Ladder::ClimbDown);
+
+    // So thin that only somebody who walks into the rungs touches it, and not the climber.
+    const Builder rungs = ladder.child("lowest rungs", {0, 1, 0});
+    rungs.triggerBox({0.2f, 0.6f, 0.1f});
+    rungs.add<LadderTrigger>().startClimbEvent = grip("ladder foot", 1.2f, &Ladder::ClimbUp);
 }
 
 Event& pushButton(Builder button, const Material& glow, const std::string& prompt, const Wires& wires) {

@@ -40,7 +40,9 @@ void EmotesPlayer::onDisable() {
 Routine EmotesPlayer::play() {
     constexpr float kStandingSpeed = 0.01f, kSettleTime = 0.1f, kLeeway = 0.12f;
     const Ref controller = find<FP_Controller>();
-    if (!controller || length(controller->controller->velocity()) > kStandingSpeed) {
+    // With the walking taken away, on a ladder for one, the player is not free to stand about.
+    if (!controller || !controller->isEnabled() ||
+        length(controller->controller->velocity()) > kStandingSpeed) {
         StopEmote = nullptr;
         co_return;
     }

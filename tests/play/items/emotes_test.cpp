@@ -34,6 +34,17 @@ TEST(Emotes, ADanceStandsThePlayerUpAndEndsWithAStepOrACrouch) {
     EXPECT_EQ(poseSeen(ada, bram), "back walk");
 }
 
+TEST(Emotes, NobodyDancesUpALadder) {
+    Crew crew(2);
+    Phone &ada = crew[0], &bram = crew[1];
+    bram.placeAt({1.6f, 0, -7.7f}).lookAt("ladder foot");
+    emote(bram, "Dance");
+    bram.tap("use").steer({0, 1}, 1);
+    EXPECT_EQ(poseSeen(ada, bram), "ladder");
+    emote(bram, "Dance");
+    EXPECT_EQ(poseSeen(ada, bram), "ladder");
+}
+
 TEST(Emotes, PointingReplacesADanceAndNeedsAFreeHand) {
     Crew crew(2);
     gather(crew);

@@ -75,6 +75,14 @@ TEST(Together, TheLadderLeadsToTheRoofAndAFallLeadsBackAboard) {
     EXPECT_EQ(climber.mine<PlayerHealth>().healthPoints, 100);
 }
 
+TEST(Together, WalkingIntoALadderClimbsItAndBackingOffLetsGo) {
+    Crew crew(1);
+    Phone& climber = crew[0].placeAt({1.95f, 0, -7.7f}).lookAt({1.95f, 1.7f, 0}).steer({0, 1}, 1.2f);
+    EXPECT_TRUE(Ladder::isUsing(climber));
+    climber.steer({0, -1}, 1.2f);
+    EXPECT_FALSE(Ladder::isUsing(climber));
+}
+
 TEST(Together, RunningIsFasterAndCostsStamina) {
     Crew crew(2);
     crew[0].placeAt({1.5f, 0, -4});
