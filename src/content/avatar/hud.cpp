@@ -7,6 +7,7 @@
 #include "engine/ui/key_binding.h"
 #include "game/common/markers.h"
 #include "game/player/controller.h"
+#include "game/player/fast_turn.h"
 #include "game/player/interaction.h"
 #include "game/player/player_health.h"
 #include "game/player/pointer_capture.h"
@@ -54,6 +55,11 @@ void addWalking(PlayerParts& player) {
         heldButton(controls, "crouch", at(align::bottomRight, {-164, 30}, Vec2(84)), icons::crouch, Key::C);
     inputs.runButton =
         heldButton(controls, "run", at(align::bottomRight, {-36, 172}, Vec2(92)), icons::run, Key::Shift);
+
+    Button& turn =
+        iconButton(controls, "turn around", at(align::bottomRight, {-148, 272}, Vec2(68)), icons::turnAround);
+    turn.object().add<KeyBinding>(Key::X);
+    player.body.add<FP_FastTurn>().rightTurn = turn;
 
     Object& gauge = group(controls, "stamina gauge", at(align::topLeft, {24, -22}, {230, 30})).object();
     image(gauge, "stamina sign", at(align::left, {}, Vec2(30)), icons::run);

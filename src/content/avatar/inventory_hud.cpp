@@ -90,6 +90,8 @@ void addInventory(PlayerParts& player) {
     inventory.deselected = theme::dimAmber.withAlpha(0.3f);
     for (int index = 0; index < kSlotCount; ++index) addSlot(player, inventory, index);
     addButtons(*player.hud.controls, inventory);
+    // The thumb that holds it can still turn the view.
+    player.body->require<FP_Input>().mobileInputs.shotButton = inventory.useItemUI->require<FP_Button>();
     addGauges(player, inventory);
 }
 

@@ -126,7 +126,7 @@ void addSettings(PlayerParts& player) {
     auto& loader = hud.root->add<CustomLayoutLoader>();
     loader.CanvasRect = hud.controls->require<Rect>();
     for (const char* name :
-         {"joystick", "jump", "crouch", "run", "use", "use left", "use item", "drop", "scan"})
+         {"joystick", "jump", "crouch", "run", "use", "use left", "use item", "drop", "scan", "turn around"})
         loader.UIComponents.emplace_back(Ref(hud.controls->descendant(name))->require<Rect>());
     loader.UIComponents.emplace_back(hud.lookPad->require<Rect>());
 }
