@@ -6,6 +6,7 @@
 #include "content/ship/hull.h"
 #include "game/common/markers.h"
 #include "game/sync/late_join.h"
+#include "game/sync/network_actions.h"
 
 namespace content {
 namespace {
@@ -46,10 +47,13 @@ ShipDoor buildShipDoor(Builder ship) {
 
     auto& state = frame.add<SyncEventStateOnConnection>();
     Builder speaker = frame.child("hydraulics", {0, 2, 0});
-    state.localActive =
-        speaker.event(trigger(animator, "open"), playSound(sounds::shipDoorOpen, kHydraulics));
-    state.localInactive =
-        speaker.event(trigger(animator, "close"), playSound(sounds::shipDoorClose, kHydraulics));
+    // Silent for a newcomer, who is only being told how the door stands.
+    const auto hiss = [&](Sound sound) {
+        return action<ActionCallEventOnClientReady>(
+            [&, sound](auto& made) { made.eventToCall = speaker.event(playSound(sound, kHydraulics)); });
+    };
+    state.localActive = speaker.event(trigger(animator, "open"), hiss(sounds::shipDoorOpen));
+    state.localInactive = speaker.event(trigger(animator, "close"), hiss(sounds::shipDoorClose));
 
     // Nobody runs ahead of the host, so that two players at the buttons leave it the same on every phone.
     const auto forAll = [&](Builder holder, bool open) -> Event& {

@@ -6,6 +6,7 @@
 #include "content/ship/hull.h"
 #include "game/common/markers.h"
 #include "game/economy/quota.h"
+#include "game/items/hands.h"
 #include "game/player/interaction.h"
 #include "game/session/travel.h"
 #include "game/world/map_following.h"
@@ -42,6 +43,15 @@ Builder addVolume(Builder ship, std::string name, Vec3 from, Vec3 to) {
     const Builder volume = ship.child(std::move(name));
     volume.triggerBox(to - from, (from + to) / 2.0f);
     return volume;
+}
+
+/// The puller's left hand goes along with the lever's bar.
+Wires holdOn(Builder arm, float barHeight) {
+    constexpr float kHoldTime = 0.9f;
+    arm.add<MainShipTag>().handleTarget =
+        arm.child("hand hold", {-0.06f, barHeight + 0.04f, -0.08f}, {0, 0, -90});
+    return {action<ActionIkSetHands>([](auto& reach) { reach.setLeftHandToHandle = true; }),
+            after(kHoldTime, {action<ActionIkSetHands>([](auto& letGo) { letGo.setHandsToNormal = true; })})};
 }
 
 } // namespace
@@ -88,7 +98,7 @@ Lever addLever(Builder holder, const std::string& prompt, bool startsForward) {
     animator.addState("thrown", Clip().rotation(arm, {{0, {-rest, 0, 0}}})).onTrigger("throw", 0.35f);
 
     const Builder grip = mount.child("lever").handle({0.6f, 0.7f, 0.7f}, kUp * 0.25f);
-    Event& pulled = mount.event();
+    Event& pulled = mount.event(holdOn(arm, kLength));
     grip.usable<WaitEvent>(prompt, {runEvent(pulled)});
     return {grip, pulled, mount.event(hide(grip), trigger(animator, "throw"), playSound(leverThrow))};
 }
