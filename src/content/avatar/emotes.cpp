@@ -89,6 +89,7 @@ void addEmotes(PlayerParts& player) {
     auto& emotes = holder.child("emote player").add<EmotesPlayer>();
     const Dialog list = player.hud.addPanel("emote list", "Emotes", {380, 270});
     list.root.add<emotionListTag>();
+    holder.event(hide(list.root)).actionsOnDisable = true;
 
     Button& open = player.hud.addMenuButton("emote", icons::emote, Key::B);
     open.object().setParent(player.hud.controls.get(), Keep::LocalPose);
