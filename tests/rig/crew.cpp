@@ -2,6 +2,7 @@
 
 #include "game/enemies/sand_worm.h"
 #include "game/enemies/spawner.h"
+#include "game/items/manual.h"
 
 namespace rig {
 
@@ -37,6 +38,7 @@ void Crew::frame() {
     for (Phone* phone : phones()) {
         for (auto* spawner : phone->findAll<game::Spawner>()) spawner->setEnabled(spawnersRun);
         if (auto* worms = phone->find<game::spawnSandWorm>()) worms->setEnabled(spawnersRun);
+        if (auto* supply = phone->find<game::ManualSupply>()) supply->setEnabled(hasManual);
         phone->frames();
     }
 }

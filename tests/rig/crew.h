@@ -22,6 +22,8 @@ public:
     std::function<void()> beforeFrame;
     /// Off, no monster comes by the hour to kill a playthrough that is about something else.
     bool spawnersRun = false;
+    /// Off, the ship holds only the items that a playthrough puts there.
+    bool hasManual = false;
 
     Phone& operator[](int index) { return *phones_.at(index); }
     int size() const { return int(phones_.size()); }

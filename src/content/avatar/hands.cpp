@@ -55,6 +55,11 @@ void addGestures(Animator& animator, Ref<Object> sway, const std::string& rest) 
                                               {0.28f, kDownstroke},
                                               {0.42f, {}}}));
     add(gestures::press, Clip().offset(sway, {{0, {}}, {0.07f, {0, -0.008f, 0.025f}}, {0.25f, {}}}));
+
+    constexpr Vec3 kRaised{0.06f, 0.26f, -0.1f}, kStruck{-0.14f, 0.02f, 0.08f};
+    animator.addState(gestures::raise, Clip().offset(sway, {{0, {}}, {0.3f, kRaised}}), kGestureLayer)
+        .onTrigger(gestures::raise, 0.04f);
+    add(gestures::strike, Clip().offset(sway, {{0, kRaised}, {0.1f, kStruck}, {0.2f, kStruck}, {0.5f, {}}}));
 }
 
 std::vector<Ref<Object>> addWornPoints(Builder chest, Builder head) {

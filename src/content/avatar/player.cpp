@@ -8,6 +8,7 @@
 #include "content/kit/wires.h"
 #include "content/online/online.h"
 #include "content/screens/settings.h"
+#include "content/tools/tools.h"
 #include "engine/audio/mixer.h"
 #include "engine/render/post_processing.h"
 #include "engine/render/step_smoothing.h"
@@ -65,6 +66,7 @@ void addLegs(Builder body) {
     walker.crouchHeight = 1.5f;
     walker.SetWeightCoef(1);
 
+    body.add<IDamageAbleTag>();
     body.add<FP_Input>();
     body.add<PlayerPush>().pushForce = 1.6f;
     body.add<NetworkTransform>();
@@ -177,6 +179,7 @@ void buildPlayer(Builder& root) {
     buildHud(player);
     addHands(player);
     addInventory(player);
+    addManualPages(player);
     addScanner(player);
     addChat(player);
     addAfterlife(player);

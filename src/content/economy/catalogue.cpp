@@ -1,6 +1,7 @@
 #include "content/economy/parts.h"
 #include "content/items/item_list.h"
 #include "content/ship/ship.h"
+#include "content/tools/tools.h"
 #include "game/items/item.h"
 
 namespace content {
@@ -17,7 +18,13 @@ std::vector<Ware> catalogue(const ShipParts& ship) {
     return {
         tool(templates::torch, 15),
         tool(templates::workLamp, 25),
+        tool(templates::shovel, 30),
+        tool(templates::boombox, 50),
+        tool(templates::ladder, 55),
+        tool(templates::jetpack, 450),
         upgrade(addColouredLights(ship), 40, colouredLightsIcon),
+        upgrade(addTeleporter(ship), 280, teleporterIcon),
+        upgrade(addInverseTeleporter(ship), 320, inverseTeleporterIcon),
     };
 }
 

@@ -40,6 +40,9 @@ struct ItemFacts {
 namespace gestures {
 inline constexpr const char* shake = "shake";
 inline constexpr const char* press = "press";
+/// The hand stays up until the strike.
+inline constexpr const char* raise = "raise";
+inline constexpr const char* strike = "strike";
 } // namespace gestures
 
 /// Indices for `InventoryItem::parentIndex`.

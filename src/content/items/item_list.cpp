@@ -14,8 +14,7 @@ std::vector<Template> itemTemplates() {
     std::vector<Template> all = salvageTemplates();
     all.push_back(body);
     all.push_back(hive);
-    all.push_back(torch);
-    all.push_back(workLamp);
+    all.insert(all.end(), {torch, workLamp, templates::shovel, boombox, jetpack, ladder, manual, apparatus});
     return all;
 }
 

@@ -12,7 +12,7 @@ namespace templates {
 extern const Template brassGauge, valveWheel, handBell, signalHorn, kettle, triode, pipeWrench, tinRocket,
     coreSample, tapeReel;
 extern const Template bilgePump, radarScreen, strongbox, cableDrum;
-extern const Template torch, workLamp;
+extern const Template torch, workLamp, shovel, boombox, jetpack, ladder, manual, apparatus;
 /// Comes with its bees, and in no other way.
 extern const Template hive;
 } // namespace templates

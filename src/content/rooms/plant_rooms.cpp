@@ -1,6 +1,7 @@
 #include "content/rooms/ambience.h"
 #include "content/rooms/props.h"
 #include "content/rooms/rooms.h"
+#include "content/tools/tools.h"
 
 /// The rooms of the machines.
 namespace content {
@@ -205,14 +206,14 @@ void buildApparatusRoom(Builder& root) {
         .hum(sounds::mainsHumLoop, {.range = 22, .volume = 0.8f});
     props::voltageSign(core.at({0, 2.75f, -1.1f}));
     hazardBorder(core.at({0, 0, -1.9f}), {2.6f, 1.3f});
-    root.child("apparatus socket", {0, kSocketHeight, kInner - 1.36f});
+    addApparatus(root.child("apparatus socket", {0, kSocketHeight, kInner - 1.36f}));
 
     for (const float side : {-1.0f, 1.0f}) {
         for (const float z : {-1.9f, 1.9f})
             room.at({side * 3.1f, 0, z})
                 .solid(standing({1.1f, 0.9f, 1.1f}), machineBlue)
                 .solid(lathe({{0.3f, 0.9f}, {0.3f, 2.7f}, {0.42f, 2.9f}, {0, 3.2f}}, 8), steel)
-                .shape(lathe({{0.3f, 1.1f}, {0.52f, 1.16f}, {0.3f, 1.36f}}, 8).row(4, kUp * 0.38f), copper)
+                .shape(lathe({{0.3f, 1.1f}, {0.52f, 1.16f}, {0.3f, 1.36f}}, 8).row(3, kUp * 0.52f), copper)
                 .shape(pipe({{0, 3.1f, 0},
                              {-side * 1.1f, 2.9f, (3.5f - z) * 0.5f},
                              {-side * 2.3f, 3.4f, 3.5f - z}},

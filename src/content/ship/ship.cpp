@@ -9,6 +9,7 @@
 #include "content/ship/hull.h"
 #include "content/ship/lights.h"
 #include "content/ship/transit.h"
+#include "content/tools/tools.h"
 #include "engine/voice/voice_chat.h"
 #include "game/common/mixer_groups.h"
 #include "game/crew/network_chat.h"
@@ -32,6 +33,7 @@ void buildShip(Builder& root) {
     ShipParts ship{.root = root, .door = buildShipDoor(root)};
     addTransit(ship);
     addEconomy(ship);
+    addStations(ship);
 }
 
 } // namespace content
