@@ -27,6 +27,7 @@ public:
 
     Phone& operator[](int index) { return *phones_.at(index); }
     int size() const { return int(phones_.size()); }
+    bool isOn(int index) const { return phones_.at(index) != nullptr; }
     /// Those that are switched on.
     std::vector<Phone*> phones() const;
 

@@ -115,6 +115,6 @@ TEST_P(HostileClient, SendsEveryCommandWithWrongArgumentsAndTheHostPlaysOn) {
     EXPECT_THAT(crew[1].mine<game::ClientChat>().history(), testing::EndsWith("still here"));
 }
 
-INSTANTIATE_TEST_SUITE_P(At, HostileClient, testing::Values("March"));
+INSTANTIATE_TEST_SUITE_P(At, HostileClient, testing::Values("March", "The company building"));
 
 } // namespace
