@@ -24,7 +24,7 @@ public:
     int width = 1, height = 1;
     std::vector<Texel> texels;
 
-    int indexAt(Vec2 place) const { return int(place.y + 0.5f) * width + int(place.x + 0.5f); }
+    int indexAt(Vec2 place) const { return int(std::lround(place.y) * width + std::lround(place.x)); }
     /// The texel that far away, if that is part of the same chart.
     int neighbour(int texel, int right, int up) const;
 };

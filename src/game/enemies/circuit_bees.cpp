@@ -165,12 +165,13 @@ void CircuitBees::zap() {
 
 Routine CircuitBees::zaping(bool repeats) {
     constexpr float kShortestFlash = 0.02f, kLongestFlash = 0.1f, kShortestPause = 0.1f, kLongestPause = 0.3f;
-    do {
+    for (;;) {
         showZap(true);
         co_await seconds(random().real(kShortestFlash, kLongestFlash));
         showZap(false);
         co_await seconds(random().real(kShortestPause, kLongestPause));
-    } while (repeats);
+        if (!repeats) co_return;
+    }
 }
 
 void CircuitBees::showZap(bool state) {

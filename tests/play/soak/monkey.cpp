@@ -10,8 +10,9 @@
 namespace rig {
 namespace {
 
-constexpr std::array kKeys{Key::W, Key::W, Key::W, Key::A,      Key::S,      Key::D,      Key::Shift, Key::Space, Key::C, Key::E,
-                           Key::E, Key::F, Key::G, Key::Digit1, Key::Digit2, Key::Digit3, Key::Q};
+constexpr std::array kKeys{Key::W,     Key::W,      Key::W,      Key::A,      Key::S, Key::D,
+                           Key::Shift, Key::Space,  Key::C,      Key::E,      Key::E, Key::F,
+                           Key::G,     Key::Digit1, Key::Digit2, Key::Digit3, Key::Q};
 /// The first is the director's to press, and the second would move the others out from under its fingers.
 constexpr std::array<std::string_view, 2> kLeftAlone{"Leave game", "Edit controls"};
 
@@ -35,7 +36,8 @@ void Monkey::tapSomething(Phone& phone) {
     constexpr int kFinger = 7;
     std::vector<PointerEvents*> widgets = phone.findAll<PointerEvents>();
     std::erase_if(widgets, [](const PointerEvents* widget) {
-        return !widget->reacts() || !widget->object().get<Rect>() || std::ranges::count(kLeftAlone, widget->object().name);
+        return !widget->reacts() || !widget->object().get<Rect>() ||
+               std::ranges::count(kLeftAlone, widget->object().name);
     });
     if (widgets.empty()) return;
     const Vec2 point = screenCenter(random_.pick(widgets)->object());

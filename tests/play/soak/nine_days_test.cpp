@@ -26,11 +26,13 @@ constexpr int kPlayers = 6, kDays = 9;
 /// What every phone must agree on.
 std::multiset<std::string> ledgerOf(Phone& phone) {
     const auto [collected, owed, daysLeft] = phone.the<quota>().GetQuotaData();
-    std::multiset<std::string> lines{fmt::format("money {}, quota {}/{}, days {}", phone.the<TerminalShop>().Money.get(), collected, owed, daysLeft)};
+    std::multiset<std::string> lines{fmt::format(
+        "money {}, quota {}/{}, days {}", phone.the<TerminalShop>().Money.get(), collected, owed, daysLeft)};
     for (const ClientInfo& entry : phone.mine<ClientsInLobby>().Clients)
         lines.insert(fmt::format("player {} {}", entry.playerId, entry.isSpectator ? "dead" : "alive"));
     for (const InventoryItem* item : phone.findAll<InventoryItem>(Inactive::Include))
-        lines.insert(fmt::format("item {} {} {}", item->netId(), item->itemName, item->carrying ? "carried" : "loose"));
+        lines.insert(fmt::format("item {} {} {}", item->netId(), item->itemName,
+                                 item->carrying ? "carried" : "loose"));
     return lines;
 }
 
@@ -41,7 +43,8 @@ public:
         crew.spawnersRun = true;
         crew.beforeFrame = [this] {
             for (Phone* phone : crew.phones())
-                if (isWild_ && phone != busy_ && phone->isInGame() && phone->hasFocus()) monkey_.fiddle(*phone, phone != &host());
+                if (isWild_ && phone != busy_ && phone->isInGame() && phone->hasFocus())
+                    monkey_.fiddle(*phone, phone != &host());
         };
     }
 
@@ -110,12 +113,18 @@ private:
         phone.setFocus(!random_.chance(0.1f));
         auto* facility = host().find<FacilityGenerator>();
         const float fate = random_.real();
-        if (fate < 0.04f) phone.mine<PlayerHealth>().Kill();
-        else if (fate < 0.07f && isGuest) crew.switchOff(index);
-        else if (fate < 0.1f && isGuest) phone.network().stop();
-        else if (fate < 0.13f && isGuest) host().mine<ClientsInLobby>().kick(host().network().resolve(phone.network().localPlayer()->id()));
-        else if (fate < 0.5f && facility && facility->GenerationDone()) teleportPlayer(phone.body(), facility->GetRandomePoint() + kUp * 1.1f);
-        else if (fate < 0.7f && !isInSpace()) teleportPlayer(phone.body(), {0, 0.5f, -14});
+        if (fate < 0.04f)
+            phone.mine<PlayerHealth>().Kill();
+        else if (fate < 0.07f && isGuest)
+            crew.switchOff(index);
+        else if (fate < 0.1f && isGuest)
+            phone.network().stop();
+        else if (fate < 0.13f && isGuest)
+            host().mine<ClientsInLobby>().kick(host().network().resolve(phone.network().localPlayer()->id()));
+        else if (fate < 0.5f && facility && facility->GenerationDone())
+            teleportPlayer(phone.body(), facility->GetRandomePoint() + kUp * 1.1f);
+        else if (fate < 0.7f && !isInSpace())
+            teleportPlayer(phone.body(), {0, 0.5f, -14});
     }
 
     Random random_;

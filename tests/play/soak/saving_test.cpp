@@ -13,7 +13,9 @@ using namespace game;
 
 /// Large, so that a kill often comes in the middle of the write.
 GameData gameWith(int money) {
-    return {.TargetQuota = 130, .ShopMoney = money, .LastConsumableOrder = GameData::Names(2000, fmt::format("order {:040}", money))};
+    return {.TargetQuota = 130,
+            .ShopMoney = money,
+            .LastConsumableOrder = GameData::Names(2000, fmt::format("order {:040}", money))};
 }
 
 /// Runs `save` in a process of its own, and returns its id.
@@ -31,7 +33,8 @@ TEST(Saving, AHostKilledAtAnyMomentLeavesTheOldGameOrTheNew) {
     GameSaveSystem::SaveData(runtime, games[0], slot);
     for (int kills = 0; kills < 200; ++kills) {
         const pid_t host = inAnotherProcess([&] {
-            for (int saves = 1; saves < 1000; ++saves) GameSaveSystem::SaveData(runtime, games[saves % 2], slot);
+            for (int saves = 1; saves < 1000; ++saves)
+                GameSaveSystem::SaveData(runtime, games[saves % 2], slot);
         });
         usleep(runtime.random().integer(0, 15000));
         kill(host, SIGKILL);

@@ -57,7 +57,7 @@ std::vector<Triangle> trianglesOf(const Blueprint::Placed& placed) {
         const std::vector<Vec3> outline = outlineOf(solid);
         const Vec3 up = kUp * solid.extent.y;
         for (std::size_t i = 0; i < outline.size(); ++i) {
-            const Vec3 a = outline[i], b = outline[(i + 1) % outline.size()];
+            const Vec3 &a = outline[i], &b = outline[(i + 1) % outline.size()];
             triangles.insert(triangles.end(), {{up, a + up, b + up},
                                                {-up, b - up, a - up},
                                                {a - up, b - up, b + up},
