@@ -24,9 +24,16 @@ void setCustom(MeshRenderer& renderer, const Probe& probe) {
 }
 
 template <class Applier>
-Routine updateEvery(Runtime& runtime) {
-    for (Applier* applier : runtime.findAll<Applier>()) applier->UpdateApplyer();
+Routine updateEvery(Runtime* runtime) {
+    for (Applier* applier : runtime->findAll<Applier>()) applier->UpdateApplyer();
     co_await nextFrame();
+}
+
+Routine updateAll(Runtime* runtime) {
+    co_await updateEvery<ItemsLightProbeApplyer>(runtime);
+    co_await updateEvery<PlayerLightProbeApplyer>(runtime);
+    co_await updateEvery<UniversalLightProbeApplyer>(runtime);
+    for (auto* door : runtime->findAll<DoorsLightProbeApplyer>()) door->ApplyLightProbe();
 }
 
 } // namespace
@@ -53,10 +60,7 @@ void ShowShInTargetPoint::preview() {
 }
 
 Routine refreshAppliers(Runtime& runtime) {
-    co_await updateEvery<ItemsLightProbeApplyer>(runtime);
-    co_await updateEvery<PlayerLightProbeApplyer>(runtime);
-    co_await updateEvery<UniversalLightProbeApplyer>(runtime);
-    for (auto* door : runtime.findAll<DoorsLightProbeApplyer>()) door->ApplyLightProbe();
+    return updateAll(&runtime);
 }
 
 } // namespace game
