@@ -1,12 +1,13 @@
 #include "content/monsters/monsters.h"
 
 #include "content/monsters/outdoor_monsters.h"
+#include "content/monsters/indoor.h"
 
 namespace content {
 
 std::vector<engine::Template> monsterTemplates() {
     using namespace templates;
-    return {giant, eyelessDog, circuitBees, locustSwarm, sandWorm};
+    return {giant, eyelessDog, circuitBees, locustSwarm, sandWorm, jester, coilHead, blob, snareFlea, bunkerSpider, sheetWeb, larderWeb};
 }
 
 } // namespace content

@@ -191,7 +191,8 @@ void build(Builder& scene) {
                       .loot = {11, 14},
                       .lootTable = salvageTemplates()},
          .wildlife = {.bees = 55, .giants = 25, .nightChance = 0.6f, .powerBudget = 8, .wormAttacks = 4},
-         .ambience = dustWind,
+         .indoors = indoorPlans::infested(),
+.ambience = dustWind,
          .furnish = furnish});
 }
 

@@ -175,7 +175,8 @@ void build(Builder& scene) {
          .trim = rgb(0xc9642c),
          .facility = {.rooms = 15, .mines = {1, 2}, .turrets = {0, 1}, .loot = {7, 9}, .lootTable = loot()},
          .wildlife = {.bees = 35, .giants = 10, .nightChance = 0.4f, .powerBudget = 6, .wormAttacks = 1},
-         .ambience = thinWind,
+         .indoors = indoorPlans::mild(),
+.ambience = thinWind,
          .furnish = furnish});
 }
 

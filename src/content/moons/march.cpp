@@ -214,7 +214,8 @@ void build(Builder& scene) {
                             .loot = {16, 21},
                             .lootTable = loot()},
                .wildlife = {.bees = 65, .giants = 60, .nightChance = 0.85f, .powerBudget = 12},
-               .ambience = marshLife,
+               .indoors = indoorPlans::haunted(),
+.ambience = marshLife,
                .furnish = furnish});
 }
 

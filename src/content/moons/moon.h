@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/monsters/indoor.h"
 #include "content/moons/buildings.h"
 #include "content/moons/day_clock.h"
 #include "content/moons/wildlife.h"
@@ -24,6 +25,7 @@ struct MoonPlan {
     Color walls, trim;
     FacilityPlan facility;
     Wildlife wildlife;
+    IndoorPlan indoors;
     Sound ambience = nullptr;
     /// Adds the weather, the landmarks and more fire exits. The source draws the same on every phone.
     void (*furnish)(Moon&, Random&) = nullptr;

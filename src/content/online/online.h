@@ -17,7 +17,7 @@ void addOnlineHud(PlayerParts& player);
 /// Every game scene has one.
 void addStartBlocker(Builder scene);
 
-/// For the local player, on every phone. Like `onEveryPeer`, it must lie below an `Identity`.
+/// For the local player, on every phone.
 Wire muffleVoice(bool muffled);
 
 } // namespace content

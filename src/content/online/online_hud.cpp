@@ -7,6 +7,7 @@
 #include "game/player/pointer_capture.h"
 #include "game/session/room_listing.h"
 #include "game/session/voice.h"
+#include "game/sync/local_player.h"
 #include "game/session/watchdog.h"
 
 namespace content {
@@ -62,18 +63,31 @@ void addMicrophone(PlayerParts& player) {
     indicator._indicatorPrefab = templateOf<buildTalkNoise>("talk noise");
 }
 
+void addMuffler(Builder root) {
+    const auto routeTo = [&](const MixerGroup& group) -> Event& {
+        return root.event(action<ActionChangePlayerAudioMixer>([&](auto& made) { made.audioMixerGroup = &group; }));
+    };
+    auto& muffler = root.add<VoiceMuffler>();
+    muffler.muffle = routeTo(mixerGroups::muffledVoices);
+    muffler.clear = routeTo(mixerGroups::voices);
+}
+
 } // namespace
 
 void addOnlineHud(PlayerParts& player) {
     addRoomTabs(player);
     addStallOverlay(player);
     addMicrophone(player);
+    addMuffler(player.root);
 }
 
 Wire muffleVoice(bool muffled) {
-    return action<ActionChangePlayerAudioMixer>([muffled](auto& made) {
-        made.audioMixerGroup = muffled ? &mixerGroups::muffledVoices : &mixerGroups::voices;
-    });
+    return [muffled](Builder& holder) -> Component& {
+        return call([&runtime = holder->runtime(), muffled] {
+            if (const auto* muffler = ofLocalPlayer<VoiceMuffler>(runtime))
+                callIfSet(muffled ? muffler->muffle : muffler->clear);
+        })(holder);
+    };
 }
 
 } // namespace content

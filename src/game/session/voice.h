@@ -79,4 +79,11 @@ private:
     ClientCall<std::string> RpcChangeMixer{this, &ActionChangePlayerAudioMixer::route};
 };
 
+/// On the local player, so that a voice can be cleared even when whatever smothered it is gone.
+class VoiceMuffler : public Component {
+public:
+    Ref<Event> muffle;
+    Ref<Event> clear;
+};
+
 } // namespace game
