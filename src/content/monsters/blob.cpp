@@ -8,14 +8,16 @@
 #include "game/enemies/zones.h"
 #include "game/player/player_health.h"
 
-// A spill of furnace slag that never cooled. The shift that it rolled over is still in it, and still reaching.
+// A spill of furnace slag that never cooled. The shift that it rolled over is still in it, and still
+// reaching.
 namespace content {
 namespace {
 using namespace synth;
 
 Bitmap crust() {
     return paint(128, [](Vec2 uv) {
-        const float heat = 1 - fractionBetween(0, 0.04f + 0.16f * blotches(uv, {3, 3}, 2), crackDistance(uv, 6, 5));
+        const float heat =
+            1 - fractionBetween(0, 0.04f + 0.16f * blotches(uv, {3, 3}, 2), crackDistance(uv, 6, 5));
         const Color rock = rgb(0x2e2220).shaded(0.5f + mottle(uv, 8, 3));
         return blend(blend(rock, rgb(0xd8340c), heat * 1.8f), rgb(0xffd060), heat * 2.5f - 1.5f);
     });
@@ -46,7 +48,8 @@ Samples searing() {
 }
 
 Shape mound(float radius, float height, int sides) {
-    return lathe({{radius, 0}, {radius * 0.92f, height * 0.3f}, {radius * 0.55f, height * 0.8f}, {0, height}}, sides);
+    return lathe({{radius, 0}, {radius * 0.92f, height * 0.3f}, {radius * 0.55f, height * 0.8f}, {0, height}},
+                 sides);
 }
 
 Builder addArm(Builder heap, Vec3 shoulder, Vec3 angles, float size) {
@@ -61,14 +64,16 @@ Builder addArm(Builder heap, Vec3 shoulder, Vec3 angles, float size) {
 }
 
 Builder addFace(Builder heap, Vec3 neck, Vec3 angles) {
-    const Shape skull = lathe({{0.09f, -0.1f}, {0.12f, 0.08f}, {0.175f, 0.3f}, {0.13f, 0.42f}, {0, 0.46f}}, 7);
+    const Shape skull =
+        lathe({{0.09f, -0.1f}, {0.12f, 0.08f}, {0.175f, 0.3f}, {0.13f, 0.42f}, {0, 0.46f}}, 7);
     const Shape eye = bead({}, 0.045f).scaled({1, 1.3f, 0.7f}).turned({0, 0, 20}).at({0.068f, 0.29f, 0.145f});
     const Shape wail = bead({}, 0.055f).scaled({1, 2.2f, 0.9f}).at({0, 0.11f, 0.115f});
     return heap.child("face", neck, angles).shape(skull, kAsh).shape(eye.andMirrored() + wail, kMelt);
 }
 
 /// In a dance all the limbs keep the same beat.
-Clip heave(Builder heap, const std::vector<Builder>& limbs, float period, float squash, Vec3 wave, float lag) {
+Clip heave(Builder heap, const std::vector<Builder>& limbs, float period, float squash, Vec3 wave,
+           float lag) {
     Clip clip = Clip().looping().scale(heap, sway(period, {-squash / 2, squash, -squash / 2}, 0, Vec3(1)));
     for (float phase = 0; const Builder& part : limbs) clip.turn(part, sway(period, wave, phase += lag));
     return clip;

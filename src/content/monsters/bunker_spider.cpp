@@ -8,14 +8,13 @@
 #include "game/player/player_health.h"
 #include "game/sync/network_transform.h"
 
-// It wears a concrete pillbox as a hermit crab wears a shell. All that shows of it is a row of eyes in the gun
-// slit, two shears below that, and eight pale legs.
+// It wears a concrete pillbox as a hermit crab wears a shell. All that shows of it is a row of eyes in the
+// gun slit, two shears below that, and eight grey legs.
 namespace content {
 namespace {
 using namespace synth;
-using materials::painted;
 
-constexpr Material kLeg = painted(rgb(0xd9c4a8)), kJoint = painted(rgb(0x6e2620)), kDark = painted(rgb(0x120e0e));
+constexpr Material kLeg = skin(rgb(0x6a5a58)), kJoint = skin(rgb(0x6e2620)), kDark = skin(rgb(0x120e0e));
 /// Of the ball that walks the walls, whose middle is the body's origin.
 constexpr float kRadius = 0.45f;
 
@@ -26,12 +25,17 @@ Samples dragging() {
 }
 
 Samples hollowBreath() {
-    return growl(2.2f, {30, 42, 26}, 0.8f).mouth(Vowel::Oh, Vowel::Oo, 2).fade(0.9f, 0.9f).wrapped(3.4f).level(0.45f);
+    return growl(2.2f, {30, 42, 26}, 0.8f)
+        .mouth(Vowel::Oh, Vowel::Oo, 2)
+        .fade(0.9f, 0.9f)
+        .wrapped(3.4f)
+        .level(0.45f);
 }
 
 Samples shearsSnap() {
     const Wave hiss = noise(0.2f).bandPass({2000, 4500}, 2).fade(0.1f, 0.02f);
-    return (hiss.level(0.5f) + (metal(0.25f, 880, 6).level(0.8f) + thud(0.15f, 100)).after(0.16f)).level(0.8f);
+    return (hiss.level(0.5f) + (metal(0.25f, 880, 6).level(0.8f) + thud(0.15f, 100)).after(0.16f))
+        .level(0.8f);
 }
 
 Samples shellCracks() {
@@ -56,7 +60,7 @@ void buildShell(Builder shell) {
         .shape(eightSided({{0.5f, -0.08f}, {0.66f, 0}, {0.61f, 0.26f}, {0.4f, 0.26f}}) +
                    eightSided({{0.4f, 0.42f}, {0.68f, 0.42f}, {0.62f, 0.56f}, {0.3f, 0.72f}, {0, 0.74f}}) +
                    box({0.2f, 0.18f, 0.2f}).at({0, 0.34f, 0.46f}).ring(4).turned({0, 55, 0}).openTowards(kUp),
-               materials::concrete)
+               skin(rgb(0x8a9088), textures::concrete))
         .shape(lathe({{0.663f, 0.03f}, {0.642f, 0.14f}}, 8).turned({0, 22.5f, 0}), materials::hazardStripes)
         .shape(eightSided({{0.47f, 0.25f}, {0.47f, 0.43f}}), kDark)
         .shape(bars + eightSided({{0, -0.3f}, {0.36f, -0.24f}, {0.52f, -0.06f}}), kJoint);
@@ -66,7 +70,8 @@ Builder addLeg(Builder shell, float yaw) {
     const Vec3 knee{0, 0.72f, 0.5f}, ankle{0, 0.2f, 0.92f}, claw{0, 0.12f - kRadius, 0.98f};
     return shell.child("leg", euler(0, yaw, 0) * Vec3{0, -0.12f, 0.45f}, {0, yaw, 0})
         .shape(limb({{}, {0, 0.08f, 0.24f}, knee, ankle}, 0.07f, 0.035f), kLeg)
-        .shape(bead(knee, 0.085f) + fang(knee, knee + Vec3{0, 0.24f, -0.04f}, 0.04f) + fang(ankle, claw, 0.055f),
+        .shape(bead(knee, 0.085f) + fang(knee, knee + Vec3{0, 0.24f, -0.04f}, 0.04f) +
+                   fang(ankle, claw, 0.055f),
                kJoint);
 }
 
@@ -82,7 +87,8 @@ Pillbox buildPillbox(Builder figure) {
 
     const Vec3 bend{0.14f, 0.02f, 0.32f};
     const Shape blade = limb({{}, bend, {-0.1f, -0.14f, 0.62f}}, 0.09f, 0) +
-                        fang(bend * 0.6f, {-0.1f, 0, 0.26f}, 0.035f) + fang(bend, {-0.06f, -0.02f, 0.4f}, 0.035f);
+                        fang(bend * 0.6f, {-0.1f, 0, 0.26f}, 0.035f) +
+                        fang(bend, {-0.06f, -0.02f, 0.4f}, 0.035f);
     for (const float side : {1.0f, -1.0f})
         pillbox.shears.push_back(
             shell.child("shear", {0.14f * side, -0.12f, 0.48f}).shape(blade.scaled({side, 1, 1}), kJoint));
@@ -105,7 +111,7 @@ Clip striking(const Pillbox& pillbox, float rearing) {
         return {{0, {}}, {0.12f, drawn}, {0.24f, struck}, {0.55f, {}}};
     };
     Clip clip = Clip().turn(pillbox.shell, strike({-rearing, 0, 0}, {8, 0, 0}));
-    clip.offset(pillbox.shell, strike(kUp * (rearing / 80), kForward * 0.35f));
+    clip.offset(pillbox.shell, strike(kUp * (rearing / 80), kForward * 0.2f));
     for (std::size_t i = 0; i < 2; ++i) {
         const float side = i ? -1 : 1;
         clip.turn(pillbox.shears[i], strike({-15, 50 * side, 0}, {0, -18 * side, 0}));
@@ -132,7 +138,10 @@ void addStates(Animator& animator, const Pillbox& pillbox, Builder body, Builder
     animator.addState("wait", waiting, kOverLegs);
     const auto snap = cue(body, {playSound(shearsSnap)});
     for (const auto& [name, rearing] : {std::pair{"standingAttack", 34.0f}, {"walkingAttack", 18.0f}})
-        animator.addState(name, striking(pillbox, rearing), kOverLegs).onTrigger(name, 0.04f).onEnter(snap).then("wait");
+        animator.addState(name, striking(pillbox, rearing), kOverLegs)
+            .onTrigger(name, 0.04f)
+            .onEnter(snap)
+            .then("wait");
     animator.addState("die", dying(pillbox), kOverLegs)
         .onTrigger("die")
         .onEnter(cue(body, {hide(alive), playSound(shellCracks, {.range = 30, .pitch = 0.6f})}));
@@ -149,14 +158,14 @@ void addWallWalking(Builder body, Builder figure) {
     walker.setEnabled(false);
     walker.capsuleCollider = body.add<CapsuleCollider>(kRadius, 2 * kRadius);
     walker.body = figure;
-    walker.walkSpeed = walker.runSpeed = 170;
+    walker.walkSpeed = walker.runSpeed = 220;
     walker.turnSpeed = 9;
     walker.walkDrag = 0.3f;
     walker.gravityMultiplier = 300;
     walker.gravityOffDistance = 0.05f;
     walker.groundNormalAdjustSpeed = 8;
     walker.forwardNormalAdjustSpeed = 12;
-    walker.forwardRayLength = 0.6f;
+    walker.forwardRayLength = 0.8f;
     walker.downRayLength = 1.5f;
     walker.walkableLayer = layers::kSolid;
     body.onLayer(layers::kEnemy).add<LocalServerNetworkTransform>().lerpSpeed = 0.3f;
@@ -165,8 +174,9 @@ void addWallWalking(Builder body, Builder figure) {
 void buildBunkerSpider(Builder& root) {
     const Builder body = root.child("body", kUp * kRadius), figure = body.child("figure");
     const Pillbox pillbox = buildPillbox(figure);
-    addMonsterBasics(root, body, {.title = "Bunker spider", .chestHeight = 0.4f, .speed = 3.4f, .angularSpeed = 260})
-        .stoppingDistance = 1;
+    addMonsterBasics(root, body,
+                     {.title = "Bunker spider", .chestHeight = 0.4f, .speed = 3.4f, .angularSpeed = 260})
+        .stoppingDistance = 1.3f;
     addDoorOpener(root, 3);
 
     auto& spider = root.add<BunkerSpider>();
@@ -183,9 +193,9 @@ void buildBunkerSpider(Builder& root) {
     watch.extend(watch.add<OnTriggerEnterEvent>(), {wake});
     spider.agroTrigger = watch;
 
-    const Builder jaws = body.child("jaws", {0, 0.2f, 0.5f});
+    const Builder jaws = body.child("jaws", {0, 0.2f, 0.1f});
     jaws.soundLoop(hollowBreath, {.range = 10});
-    jaws.triggerSphere(0.6f);
+    jaws.triggerSphere(1);
     auto& bite = jaws.add<ConstantPlayerDamage>();
     bite.isOnTrigger = true;
     bite.damagePoints = 35;
@@ -193,9 +203,9 @@ void buildBunkerSpider(Builder& root) {
     bite.onDamageEvent = root.event(call(spider, &BunkerSpider::OnAtackPlayer));
 
     // Five blows of the shovel.
-    Health& health = addMonsterHealth(addHitBox(body, 0.7f, 1.4f, kUp * 0.25f), 150,
-                                      {wake, onEveryPeer(playSound(shellCracks))},
-                                      {call(spider, &BunkerSpider::OnDeath)});
+    Health& health =
+        addMonsterHealth(addHitBox(body, 0.7f, 1.4f, kUp * 0.25f), 150,
+                         {wake, onEveryPeer(playSound(shellCracks))}, {call(spider, &BunkerSpider::OnDeath)});
     health.criticalDamagePoints = 75;
     health.criticalDamageEvent = root.event(call(spider, &BunkerSpider::OnCriticalHealth));
     addStates(*spider.animator, pillbox, body, jaws);

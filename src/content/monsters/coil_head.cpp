@@ -10,10 +10,9 @@
 namespace content {
 namespace {
 using namespace synth;
-using materials::painted;
 
-constexpr Material kPorcelain = painted(rgb(0xe4e2d4)), kCable = painted(rgb(0x3a3c46)),
-                   kWinding = painted(rgb(0xe0803c));
+constexpr Material kPorcelain = skin(rgb(0xe4e2d4)), kCable = skin(rgb(0x3a3c46)),
+                   kWinding = skin(rgb(0xe0803c));
 constexpr Material kArc = materials::glowing(rgb(0xa8e4ff));
 constexpr float kHipHeight = 1.25f, kRing = 0.29f;
 
@@ -56,8 +55,9 @@ Builder addArm(Builder trunk, float side) {
     const Vec3 elbow{0.2f, -0.62f, -0.12f}, wrist{0.12f, -1.0f, 0.48f}, mirror{side, 1, 1};
     Shape fingers;
     for (const float spread : {-0.13f, 0.0f, 0.13f})
-        fingers += limb({wrist, wrist + Vec3{spread, 0.02f, 0.24f}, wrist + Vec3{spread * 1.3f, -0.24f, 0.42f}},
-                        0.028f, 0, 3);
+        fingers +=
+            limb({wrist, wrist + Vec3{spread, 0.02f, 0.24f}, wrist + Vec3{spread * 1.3f, -0.24f, 0.42f}},
+                 0.028f, 0, 3);
     return trunk.child("arm", {0.36f * side, 0.72f, 0.02f})
         .shape(limb({{}, elbow, wrist}, 0.05f, 0.028f).scaled(mirror), kCable)
         .shape((bead(elbow, 0.08f) + insulators(2, 0.12f, -0.03f, 0.08f)).scaled(mirror), kPorcelain)
@@ -78,11 +78,12 @@ void addLeg(Frame& frame, Builder figure, float side) {
 Frame buildFrame(Builder figure) {
     const Builder trunk = figure.child("trunk", kUp * kHipHeight, {20, 0, 0});
     trunk.shape(insulators(6, 0.12f, 0.034f, 0.115f), kPorcelain)
-        .shape(limb({{-0.4f, 0.73f, 0}, {0, 0.68f, 0}, {0.4f, 0.73f, 0}}, 0.05f, 0.05f) +
-                   rod({-0.18f, 0, 0}, {0.18f, 0, 0}, 0.07f, 4) +
-                   limb({{}, {0, 0.74f, 0}, {0, 0.88f, 0.16f}}, 0.05f, 0.035f) +
-                   limb({{0.3f, 0.7f, 0}, {0.3f, 0.2f, -0.2f}, {0.1f, 0, 0}}, 0.016f, 0.016f, 3).andMirrored(),
-               kCable);
+        .shape(
+            limb({{-0.4f, 0.73f, 0}, {0, 0.68f, 0}, {0.4f, 0.73f, 0}}, 0.05f, 0.05f) +
+                rod({-0.18f, 0, 0}, {0.18f, 0, 0}, 0.07f, 4) +
+                limb({{}, {0, 0.74f, 0}, {0, 0.88f, 0.16f}}, 0.05f, 0.035f) +
+                limb({{0.3f, 0.7f, 0}, {0.3f, 0.2f, -0.2f}, {0.1f, 0, 0}}, 0.016f, 0.016f, 3).andMirrored(),
+            kCable);
 
     const Builder ring = trunk.child("ring", {0, 0.86f, 0.16f}, {-12, 0, 9});
     const Vec3 middle{0, kRing * 0.7f, 0.1f};
@@ -97,8 +98,8 @@ Frame buildFrame(Builder figure) {
                   bead({}, 0.09f),
               kArc);
     arc.add<Animator>().addState(
-        "flicker", Clip().looping().turn(arc, {{0, {}}, {0.06f, {0, 0, 50}}, {0.1f, {0, 0, 200}}, {0.17f, {}}},
-                                         Ease::Hold));
+        "flicker", Clip().looping().turn(
+                       arc, {{0, {}}, {0.06f, {0, 0, 50}}, {0.1f, {0, 0, 200}}, {0.17f, {}}}, Ease::Hold));
 
     Frame frame{trunk, ring, arc, {}, {}, {}};
     for (const float side : {-1.0f, 1.0f}) {
@@ -137,8 +138,10 @@ void buildCoilHead(Builder& root) {
 
     auto& head = frame.ring.add<Animator>();
     head.addState("still");
-    head.addState("tilt", Clip().turn(frame.ring, {{0, {}}, {0.9f, {}}, {1, {0, 0, -26}}, {2.6f, {0, 0, -26}},
-                                                   {2.7f, {8, 0, -44}}}))
+    head.addState(
+            "tilt",
+            Clip().turn(frame.ring,
+                        {{0, {}}, {0.9f, {}}, {1, {0, 0, -26}}, {2.6f, {0, 0, -26}}, {2.7f, {8, 0, -44}}}))
         .onTrigger("tilt", 0.1f);
 
     auto& coil = root.add<CoilHead>();

@@ -18,17 +18,20 @@ EntitySpawnInfo row(Template monster, int chance, int most = 1) {
 // that are named after its monster.
 
 IndoorPlan indoorPlans::mild() {
-    return {2, {row(jester, 0), row(coilHead, 0), row(bunkerSpider, 25), row(blob, 30), row(snareFlea, 45, 2)}};
+    return {2,
+            {row(jester, 0), row(coilHead, 0), row(bunkerSpider, 25), row(blob, 30), row(snareFlea, 45, 2)}};
 }
 
 IndoorPlan indoorPlans::infested() {
-    return {3, {row(jester, 5), row(coilHead, 10), row(bunkerSpider, 30), row(blob, 20), row(snareFlea, 35, 3)}};
+    return {3,
+            {row(jester, 5), row(coilHead, 10), row(bunkerSpider, 30), row(blob, 20), row(snareFlea, 35, 3)}};
 }
 
 IndoorPlan indoorPlans::haunted() {
-    return {4,
-            {row(jester, 22), row(coilHead, 26, 2), row(bunkerSpider, 22), row(blob, 12), row(snareFlea, 18, 2)},
-            15};
+    return {
+        4,
+        {row(jester, 22), row(coilHead, 26, 2), row(bunkerSpider, 22), row(blob, 12), row(snareFlea, 18, 2)},
+        15};
 }
 
 void addIndoorSpawner(Builder scene, FacilityGenerator& facility, DayCycle& clock, const IndoorPlan& plan) {

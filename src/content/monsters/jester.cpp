@@ -11,10 +11,9 @@
 namespace content {
 namespace {
 using namespace synth;
-using materials::fabric;
 
-constexpr Material kCrimson = fabric(rgb(0xb02a36)), kIvory = fabric(rgb(0xf0e2bc)), kBrass = fabric(rgb(0xe0a83c)),
-                   kSoot = fabric(rgb(0x241c24)), kGums = fabric(rgb(0x8c1420));
+constexpr Material kCrimson = skin(rgb(0xb02a36)), kIvory = skin(rgb(0xf0e2bc)), kBrass = skin(rgb(0xe0a83c)),
+                   kSoot = skin(rgb(0x241c24)), kGums = skin(rgb(0x8c1420));
 constexpr float kDrumHeight = 1.2f;
 /// How far the tent tips forward to hunt.
 constexpr float kLunge = 78;
@@ -27,20 +26,31 @@ Samples bellStep() {
 
 Samples windingTune() {
     constexpr float kBeat = 0.25f;
-    const Wave tune = melody("E5 G5 B5 A#5 - G5 F#5 A5 C6 B5 - . E6 D#6 B5 C6 A5 F#5 G5 F5 D#5 E5 - .", kBeat, chime);
+    const Wave tune =
+        melody("E5 G5 B5 A#5 - G5 F#5 A5 C6 B5 - . E6 D#6 B5 C6 A5 F#5 G5 F5 D#5 E5 - .", kBeat, chime);
     const Wave drone = melody("E3 - - A#3 - - D#3 - - B3 - - C4 - - A3 - - A#3 - - E3 - -", kBeat, pluck);
     const Wave ratchet = metal(0.04f, 1500).repeated(48, kBeat / 2);
-    return (tune.level(1) + drone.level(0.6f) + ratchet.level(0.25f)).room(0.5f).wrapped(24 * kBeat).level(0.7f);
+    return (tune.level(1) + drone.level(0.6f) + ratchet.level(0.25f))
+        .room(0.5f)
+        .wrapped(24 * kBeat)
+        .level(0.7f);
 }
 
 Samples springBreaks() {
-    const Wave shriek = growl(1.1f, {300, 900, 620}, 0.8f).mouth(Vowel::Ee, Vowel::Ah, 0.9f).fade(0.03f, 0.5f);
-    return (metal(0.9f, 240, 3).level(1) + thud(0.3f, 70) + shriek.level(1)).distorted(3).room(0.8f).level(0.9f);
+    const Wave shriek =
+        growl(1.1f, {300, 900, 620}, 0.8f).mouth(Vowel::Ee, Vowel::Ah, 0.9f).fade(0.03f, 0.5f);
+    return (metal(0.9f, 240, 3).level(1) + thud(0.3f, 70) + shriek.level(1))
+        .distorted(3)
+        .room(0.8f)
+        .level(0.9f);
 }
 
 Samples cackle() {
     const Wave laugh = growl(2, {520, 380, 610, 430, 520}, 0.7f).mouth(Vowel::Ah, Vowel::Eh, 1.1f).tremolo(7);
-    return (laugh.level(1) + chime(0.2f, 2350).repeated(16, 0.125f).level(0.3f)).distorted(2).wrapped(2).level(0.85f);
+    return (laugh.level(1) + chime(0.2f, 2350).repeated(16, 0.125f).level(0.3f))
+        .distorted(2)
+        .wrapped(2)
+        .level(0.85f);
 }
 
 Samples chewing() {
@@ -60,7 +70,8 @@ Builder addStilt(Builder drum, float yaw) {
     return drum.child("stilt", around * Vec3{0, -0.15f, 0.18f})
         .shape(limb({{}, knee, ankle}, 0.055f, 0.018f).turned(around), kIvory)
         .shape(bead(around * knee, 0.09f), kCrimson)
-        .shape(limb({foot - kForward * 0.05f, foot + kForward * 0.2f, foot + Vec3{0, 0.15f, 0.26f}}, 0.07f, 0, 3),
+        .shape(limb({foot - kForward * 0.05f, foot + kForward * 0.2f, foot + Vec3{0, 0.15f, 0.26f}}, 0.07f, 0,
+                    3),
                kCrimson);
 }
 
@@ -72,13 +83,14 @@ Builder addJaw(Builder tent, float yaw) {
         polygon({foot, corner, flank}) + polygon({foot, flank, belly}) + polygon({belly, flank, tip});
     Shape teeth;
     for (const Vec3& gum : {blend(corner, flank, 0.6f), blend(flank, tip, 0.05f), blend(flank, tip, 0.25f),
-                           blend(flank, tip, 0.45f), blend(flank, tip, 0.65f), blend(belly, flank, 0.4f)}) {
+                            blend(flank, tip, 0.45f), blend(flank, tip, 0.65f), blend(belly, flank, 0.4f)}) {
         const Vec3 root{gum.x * 0.78f, gum.y, gum.z};
         teeth += fang(root, blend(root, Vec3{0, gum.y - 0.12f, -0.25f}, 0.62f), 0.04f);
     }
     const Vec3 bell = tip + Vec3{0, 0.02f, 0.26f};
     return tent.child("jaw", euler(0, yaw, 0) * Vec3{0, 0, 0.25f}, {0, yaw, 0})
-        .shape(half + limb({tip + kDown * 0.1f, tip + Vec3{0, 0.13f, 0.12f}, bell}, 0.04f, 0.01f, 3), kCrimson)
+        .shape(half + limb({tip + kDown * 0.1f, tip + Vec3{0, 0.13f, 0.12f}, bell}, 0.04f, 0.01f, 3),
+               kCrimson)
         .shape(half.scaled({-1, 1, 1}) + teeth.andMirrored(), kIvory)
         .shape(half.andMirrored().insideOut(), kGums)
         .shape(bead(bell, 0.06f), kBrass);
@@ -97,14 +109,15 @@ void paintFace(Builder drum) {
 
 Toy buildToy(Builder figure) {
     const Builder drum = figure.child("drum", kUp * kDrumHeight);
-    drum.shape(lathe({{0, -0.3f}, {0.34f, -0.19f}, {0.34f, 0.22f}, {0, 0.22f}}, 10), fabric(rgb(0x4a2a5c)))
+    drum.shape(lathe({{0, -0.3f}, {0.34f, -0.19f}, {0.34f, 0.22f}, {0, 0.22f}}, 10), skin(rgb(0x4a2a5c)))
         .shape(lathe({{0.33f, 0.17f}, {0.44f, 0.2f}, {0.33f, 0.25f}}, 10), kBrass);
     paintFace(drum);
 
     Toy toy{drum, drum.child("key", {0.34f, 0, -0.05f}), drum.child("tent", kUp * 0.22f), {}, {}};
     const Shape bow = prism({{0.2f, 0}, {0.24f, 0.25f}, {0.38f, 0.3f}, {0.44f, 0.14f}, {0.32f, 0}}, 0.03f);
     toy.key.shape(rod({}, kRight * 0.3f, 0.03f, 4) + bow.ring(2, kRight), kBrass);
-    toy.tent.shape(lathe({{0, -0.2f}, {0.36f, 0}}, 8), kCrimson).shape(lathe({{0.36f, 0}, {0, 0.01f}}, 8), kSoot);
+    toy.tent.shape(lathe({{0, -0.2f}, {0.36f, 0}}, 8), kCrimson)
+        .shape(lathe({{0.36f, 0}, {0, 0.01f}}, 8), kSoot);
     for (const float yaw : {-65.0f, 65.0f, 180.0f}) toy.legs.push_back(addStilt(drum, yaw));
     for (const float yaw : {45.0f, 135.0f, 225.0f, 315.0f}) toy.jaws.push_back(addJaw(toy.tent, yaw));
     return toy;
@@ -147,7 +160,8 @@ void addBodyStates(Animator& animator, const Toy& toy, Builder root, Builder bit
         .onTrigger("cranking")
         .onEnter(cue(root, {show(musicBox)}))
         .onExit(cue(root, {hide(musicBox)}));
-    animator.addState("escape", Clip().offset(toy.drum, {{0, {}}, {0.1f, kUp * 0.25f}, {Jester::kPopTime, {}}}))
+    animator
+        .addState("escape", Clip().offset(toy.drum, {{0, {}}, {0.1f, kUp * 0.25f}, {Jester::kPopTime, {}}}))
         .onTrigger("escape", 0.03f)
         .onEnter(cue(root, {playSound(springBreaks, {.range = 70})}));
     animator.addState("atacking", stride(toy, 0.55f, 42, 8, footfall))

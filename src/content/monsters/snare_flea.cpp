@@ -18,16 +18,17 @@
 namespace content {
 namespace {
 using namespace synth;
-using materials::painted;
 
-constexpr Material kShell = painted(rgb(0x8fa47c)), kBone = painted(rgb(0xe6d8b0)), kFlesh = painted(rgb(0xa03c44));
+constexpr Material kShell = skin(rgb(0x8fa47c)), kBone = skin(rgb(0xe6d8b0)), kFlesh = skin(rgb(0xa03c44));
 constexpr float kRim = 0.3f, kCrown = 0.72f;
 /// How far it hangs below its body's origin: on a ceiling, and round a head.
 constexpr float kHanging = 1.35f, kSwallowing = 0.47f;
 
 Samples scuttle() {
     const Wave tick = noise(0.02f).bandPass(3200, 4).decay(0.02f);
-    return (tick.repeated(12, 0.075f) + tick.pitched(0.7f).repeated(8, 0.11f).after(0.03f)).wrapped(0.9f).level(0.5f);
+    return (tick.repeated(12, 0.075f) + tick.pitched(0.7f).repeated(8, 0.11f).after(0.03f))
+        .wrapped(0.9f)
+        .level(0.5f);
 }
 
 Samples lurking() {
@@ -41,8 +42,11 @@ Samples spit() {
 }
 
 Samples gnawing() {
-    const Wave chew = crackle(0.3f, 200).lowPass(1800).decay(0.3f).level(1) + sine(0.2f, {190, 70}).decay(0.2f);
-    return (chew.repeated(4, 0.35f) + growl(1.4f, 48, 0.9f).lowPass(700).level(0.4f)).wrapped(1.4f).level(0.75f);
+    const Wave chew =
+        crackle(0.3f, 200).lowPass(1800).decay(0.3f).level(1) + sine(0.2f, {190, 70}).decay(0.2f);
+    return (chew.repeated(4, 0.35f) + growl(1.4f, 48, 0.9f).lowPass(700).level(0.4f))
+        .wrapped(1.4f)
+        .level(0.75f);
 }
 
 Samples squeal() {
@@ -75,7 +79,8 @@ struct Shade {
 
 Shade buildShade(Builder body) {
     const Builder hanger = body.child("hanger"), mesh = hanger.child("shade");
-    const Shape bell = lathe({{0.4f, kRim}, {0.3f, kRim + 0.1f}, {0.24f, 0.6f}, {0.08f, kCrown - 0.04f}, {0, kCrown}}, 10);
+    const Shape bell =
+        lathe({{0.4f, kRim}, {0.3f, kRim + 0.1f}, {0.24f, 0.6f}, {0.08f, kCrown - 0.04f}, {0, kCrown}}, 10);
     mesh.shape(bell, kShell)
         .shape(bell.insideOut() + fang({0, kCrown - 0.06f, 0}, {0, kCrown + 0.16f, 0}, 0.07f), kFlesh)
         .shape(fang({0, kRim + 0.01f, 0.37f}, {0, kRim - 0.14f, 0.31f}, 0.035f).ring(15), kBone)
@@ -89,9 +94,10 @@ Shade buildShade(Builder body) {
     Shade shade{hanger, mesh, lure, {}};
     for (const float yaw : {35.0f, 90.0f, 145.0f, 215.0f, 270.0f, 325.0f}) {
         const Vec3 knee{0, 0.24f, 0.32f};
-        shade.legs.push_back(mesh.child("leg", euler(0, yaw, 0) * Vec3{0, kRim + 0.02f, 0.3f}, {0, yaw, 0})
-                                 .shape(limb({{}, knee, {0, -0.1f, 0.5f}, {0, -0.32f, 0.44f}}, 0.035f, 0), kBone)
-                                 .shape(bead(knee, 0.045f), kFlesh));
+        shade.legs.push_back(
+            mesh.child("leg", euler(0, yaw, 0) * Vec3{0, kRim + 0.02f, 0.3f}, {0, yaw, 0})
+                .shape(limb({{}, knee, {0, -0.1f, 0.5f}, {0, -0.32f, 0.44f}}, 0.035f, 0), kBone)
+                .shape(bead(knee, 0.045f), kFlesh));
     }
     return shade;
 }
@@ -156,8 +162,8 @@ Builder addSmothering(Builder root) {
 
     Object& canvas = widgets::overlay(smothering, "canvas", kBelowHud).object();
     Object& view = widgets::image(canvas, "gullet", widgets::stretch(), gullet, kWhite).object();
-    smothering.add<Animator>().addState("chewing",
-                                        Clip().looping().scale(view, sway(0.7f, {0.06f, 0.1f, 0}, 0, Vec3(1.12f))));
+    smothering.add<Animator>().addState(
+        "chewing", Clip().looping().scale(view, sway(0.7f, {0.06f, 0.1f, 0}, 0, Vec3(1.12f))));
     return smothering;
 }
 
@@ -169,7 +175,8 @@ Builder addLoop(Builder body, std::string name, Sound loop, float range) {
 
 void addStates(Builder root, SnareFlea& flea, SnareFleaAnimationStateHandler& handler, const Shade& shade) {
     using Handler = SnareFleaAnimationStateHandler;
-    const Builder thread = addThread(flea, shade.hanger), ticking = addLoop(shade.hanger, "ticking", lurking, 9);
+    const Builder thread = addThread(flea, shade.hanger),
+                  ticking = addLoop(shade.hanger, "ticking", lurking, 9);
     Animator& animator = *flea.networkAnimator->animator;
     animator.addState("walk", scuttling(shade))
         .onTrigger("walk", 0.3f)

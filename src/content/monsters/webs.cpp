@@ -31,11 +31,14 @@ Bitmap netting() {
 }
 
 constexpr Color kSilkColor = rgb(0xdcdcd0);
-constexpr Material kNet{.texture = netting, .tint = kSilkColor, .glow = 0.3f, .blend = Blend::Alpha, .twoSided = true};
-constexpr Material kSilk{.texture = textures::ribs, .tint = kSilkColor, .metresPerRepeat = 0.4f, .glow = 0.2f};
+constexpr Material kNet{
+    .texture = netting, .tint = kSilkColor, .glow = 0.3f, .blend = Blend::Alpha, .twoSided = true};
+constexpr Material kSilk{
+    .texture = textures::ribs, .tint = kSilkColor, .metresPerRepeat = 0.4f, .glow = 0.2f};
 
 Samples twang() {
-    return (pluck(0.9f, 82).level(1) + pluck(0.7f, 117).level(0.6f) + crackle(0.3f, 160).level(0.3f)).level(0.6f);
+    return (pluck(0.9f, 82).level(1) + pluck(0.7f, 117).level(0.6f) + crackle(0.3f, 160).level(0.3f))
+        .level(0.6f);
 }
 
 /// Its stays run on into the floor and the ceiling, however it leans.
@@ -43,7 +46,8 @@ void spinSheet(Builder web, float yaw) {
     Shape stays;
     for (const float angle : {0.0f, 36.0f, 144.0f, 216.0f, 324.0f})
         stays += fang({}, euler(0, 0, angle) * kUp * 5.0f, 0.012f);
-    web.shape(plate(Vec2(kSpan)).turned({0, yaw, 0}).at(kHub), kNet).shape(stays.turned({0, yaw, 0}).at(kHub), kSilk);
+    web.shape(plate(Vec2(kSpan)).turned({0, yaw, 0}).at(kHub), kNet)
+        .shape(stays.turned({0, yaw, 0}).at(kHub), kSilk);
 }
 
 void buildWeb(Builder root, float crossingAngle) {
@@ -68,7 +72,8 @@ void buildSheetWeb(Builder& root) {
 /// Somebody hangs in it, head down.
 void buildLarderWeb(Builder& root) {
     buildWeb(root, 90);
-    const Shape cocoon = lathe({{0, -0.75f}, {0.15f, -0.64f}, {0.11f, -0.44f}, {0.25f, -0.3f}, {0.17f, 0.25f}, {0, 0.9f}}, 6);
+    const Shape cocoon =
+        lathe({{0, -0.75f}, {0.15f, -0.64f}, {0.11f, -0.44f}, {0.25f, -0.3f}, {0.17f, 0.25f}, {0, 0.9f}}, 6);
     root.shape(cocoon.at(kHub), kSilk);
 }
 

@@ -192,7 +192,7 @@ void build(Builder& scene) {
                       .lootTable = salvageTemplates()},
          .wildlife = {.bees = 55, .giants = 25, .nightChance = 0.6f, .powerBudget = 8, .wormAttacks = 4},
          .indoors = indoorPlans::infested(),
-.ambience = dustWind,
+         .ambience = dustWind,
          .furnish = furnish});
 }
 

@@ -176,7 +176,7 @@ void build(Builder& scene) {
          .facility = {.rooms = 15, .mines = {1, 2}, .turrets = {0, 1}, .loot = {7, 9}, .lootTable = loot()},
          .wildlife = {.bees = 35, .giants = 10, .nightChance = 0.4f, .powerBudget = 6, .wormAttacks = 1},
          .indoors = indoorPlans::mild(),
-.ambience = thinWind,
+         .ambience = thinWind,
          .furnish = furnish});
 }
 

@@ -215,7 +215,7 @@ void build(Builder& scene) {
                             .lootTable = loot()},
                .wildlife = {.bees = 65, .giants = 60, .nightChance = 0.85f, .powerBudget = 12},
                .indoors = indoorPlans::haunted(),
-.ambience = marshLife,
+               .ambience = marshLife,
                .furnish = furnish});
 }
 

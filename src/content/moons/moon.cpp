@@ -86,7 +86,8 @@ void buildMoon(Builder scene, MoonPlan plan) {
         addThresholds(moon);
         addDusk(moon);
         addWildlife(moon, plan.wildlife);
-        auto& facility = addFacility(scene, destination.environment, plan.facility, {works.entrance, moon.fireExits});
+        auto& facility =
+            addFacility(scene, destination.environment, plan.facility, {works.entrance, moon.fireExits});
         addIndoorSpawner(scene, facility, moon.clock.cycle, plan.indoors);
     });
 }

@@ -7,8 +7,8 @@
 #include "game/player/pointer_capture.h"
 #include "game/session/room_listing.h"
 #include "game/session/voice.h"
-#include "game/sync/local_player.h"
 #include "game/session/watchdog.h"
+#include "game/sync/local_player.h"
 
 namespace content {
 using namespace widgets;
@@ -65,7 +65,8 @@ void addMicrophone(PlayerParts& player) {
 
 void addMuffler(Builder root) {
     const auto routeTo = [&](const MixerGroup& group) -> Event& {
-        return root.event(action<ActionChangePlayerAudioMixer>([&](auto& made) { made.audioMixerGroup = &group; }));
+        return root.event(
+            action<ActionChangePlayerAudioMixer>([&](auto& made) { made.audioMixerGroup = &group; }));
     };
     auto& muffler = root.add<VoiceMuffler>();
     muffler.muffle = routeTo(mixerGroups::muffledVoices);

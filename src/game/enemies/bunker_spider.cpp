@@ -44,7 +44,8 @@ Routine BunkerSpider::nesting() {
 void BunkerSpider::layWeb() {
     constexpr int kTilt = 25;
     const Template web = random().pick(webPrefabs);
-    const Vec3 angles{random().integer(-kTilt, kTilt), random().integer(0, 360), random().integer(-kTilt, kTilt)};
+    const Vec3 angles{random().integer(-kTilt, kTilt), random().integer(0, 360),
+                      random().integer(-kTilt, kTilt)};
     network().spawn(instantiate(web, {position(), euler(angles)}));
 }
 
@@ -53,6 +54,7 @@ Routine BunkerSpider::idle() {
     RpcSetAgroTriggerActive(true);
     co_await walkTo(nestPoint);
     // A root that walked on would drag the body off its wall.
+    while (navMeshAgent->hasPath()) co_await nextFrame();
     StopMoving();
     faceNearestWall();
     onWall = true;
@@ -70,8 +72,9 @@ void BunkerSpider::faceNearestWall() {
     float nearest = INFINITY;
     for (int i = 0; i < kDirections; ++i) {
         const Quat heading = euler(0, 360.0f * float(i) / kDirections, 0);
-        const auto wall = shared<Physics>().raycast({position() + kUp * kAboveFurniture, heading * kForward},
-                                                    nearest, {spiderWallClimb->walkableLayer, Triggers::Ignore});
+        const auto wall =
+            shared<Physics>().raycast({position() + kUp * kAboveFurniture, heading * kForward}, nearest,
+                                      {spiderWallClimb->walkableLayer, Triggers::Ignore});
         if (!wall) continue;
         nearest = wall->distance;
         body().setRotation(heading);

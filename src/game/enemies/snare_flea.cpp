@@ -60,7 +60,9 @@ void SnareFlea::LerpToCeliling() {
 Routine SnareFlea::nesting() {
     constexpr float kRate = 0.03f;
     const Vec3 from = body->position();
-    const auto rise = [&](float progress) { body->setPosition(from + kUp * (distanceToCeliling * progress)); };
+    const auto rise = [&](float progress) {
+        body->setPosition(from + kUp * (distanceToCeliling * progress));
+    };
     co_await eachStep(kRate, rise);
     co_await nextFrame();
     RpcSetAgroTriggerActivity(true);
@@ -129,8 +131,8 @@ Routine SnareFlea::attacking(Ref<InfoItemHolder> victim) {
         co_return endRide();
     }
     for (; victim && victim->Head->isActive(); co_await nextFrame())
-        placeOnHead({victim->ArmatureHead->position() + body->up() * kAboveNeck,
-                     victim->ArmatureHead->rotation()});
+        placeOnHead(
+            {victim->ArmatureHead->position() + body->up() * kAboveNeck, victim->ArmatureHead->rotation()});
     // Somebody who has left the game cannot let go.
     if (isServer()) targetPlayer = nullptr;
 }

@@ -18,9 +18,10 @@ Vec3 swing(Vec3 from, Vec3 to, float t) {
 void Spider::onCreate() {
     if (const Vec3 scale = object().localScale(); scale != Vec3(scale.y))
         log().warn("The xyz scales of the Spider are not equal. Please make sure they are. The scale of the "
-                      "spider is defaulted to be the Y scale and a lot of values depend on this scale.");
+                   "spider is defaulted to be the Y scale and a lot of values depend on this scale.");
     rb = object().require<RigidBody>();
-    bodyDefaultCentroid = object().toLocal(body->position() + object().up() * (getScale() * bodyOffsetHeight));
+    bodyDefaultCentroid =
+        object().toLocal(body->position() + object().up() * (getScale() * bodyOffsetHeight));
 }
 
 void Spider::onStep() {

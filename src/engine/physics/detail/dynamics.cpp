@@ -225,7 +225,6 @@ void Dynamics::rebuild(Body& body) {
                                                   body.shape.get());
     info.m_startWorldTransform = body.objectTransform() * shiftBy(body.centerOfMass);
     info.m_friction = kFriction;
-    info.m_rollingFriction = info.m_spinningFriction = kRollingFriction;
     info.m_linearSleepingThreshold = kRestSpeed;
     info.m_angularSleepingThreshold = kRestSpin;
     body.bullet = std::make_unique<btRigidBody>(info);
@@ -267,6 +266,9 @@ void Dynamics::prepare(Body& body) {
     if (bullet.getNumConstraintRefs() > 0) inertia.setMax(btVector3(1, 1, 1) * kLimbInertia);
     bullet.setMassProps(owner.mass, owner.freezesRotation ? btVector3(0, 0, 0) : inertia * owner.mass / 3);
     bullet.updateInertiaTensor();
+    // The solver divides by zero when it brakes the spin of something that cannot turn.
+    bullet.setRollingFriction(owner.freezesRotation ? 0 : kRollingFriction);
+    bullet.setSpinningFriction(bullet.getRollingFriction());
     bullet.setGravity(toBullet(owner.usesGravity ? kGravity : Vec3()));
     bullet.setDamping(1 - std::exp(-owner.drag), 1 - std::exp(-owner.angularDrag));
     bullet.setLinearVelocity(toBullet(owner.velocity_));

@@ -1,0 +1,113 @@
+#include "game/common/noise.h"
+#include "game/crew/body.h"
+#include "game/enemies/blob.h"
+#include "game/enemies/coil_head.h"
+#include "game/enemies/jester.h"
+#include "game/player/controller.h"
+#include "stage.h"
+
+namespace {
+using namespace rig;
+
+TEST_F(Haunt, TheJesterTrailsWindsUpKillsAndTakesTheBody) {
+    put(ada, {3, 0, -3});
+    Jester& jester = spawn<Jester>(templates::jester, {0, 0, 1});
+    expectState(&Jester::bodyAnimator, "idle", 2);
+    bram.lookAt(jester.position() + kUp * 1.4f).picture("jester at rest");
+    crew.wait(15);
+    EXPECT_EQ(jester.bodyAnimator->CurrentAnimation(), "idle");
+    expectState(&Jester::bodyAnimator, "cranking", 4);
+    EXPECT_LT(wayCovered(jester, 39), 0.01f);
+    EXPECT_EQ(healthOf(bram), 100);
+
+    expectState(&Jester::headAnimator, "atacking", 2);
+    crew.wait(0.7f);
+    bram.picture("jester attacking");
+    expectState(&Jester::headAnimator, "tearAppart", 4);
+    EXPECT_EQ(healthOf(bram), 0);
+    crew.wait(1);
+    ada.lookAt(jester.position() + kUp * 1.6f).picture("jester feeding");
+    EXPECT_GT(bram.the<RagdollInit>().position().y, jester.position().y + 1.5f);
+    EXPECT_LT(wayCovered(jester, 2), 0.01f);
+
+    sendOutside(ada);
+    expectState(&Jester::headAnimator, "shut", 3);
+    EXPECT_FALSE(bram.find<RagdollInit>());
+    EXPECT_GT(wayCovered(jester, 0.6f), 0.5f);
+}
+
+TEST_F(Haunt, ASpentJesterIsStoodOnTheFloorOrNowhere) {
+    for (const Vec3& place : {kFacilityOrigin, Vec3{0, 500, 0}}) {
+        auto& omen = bram.world().instantiate({"omen", [](Object&) {}}, {place, {}}).add<SpawnJester>();
+        omen.chanceToSpawn = 100;
+        omen.jester = templates::spentJester;
+    }
+    crew.wait(1.6f);
+    EXPECT_EQ(std::ranges::count(bram.world().roots(), "spent jester", &Object::name), 1);
+    EXPECT_NEAR(bram.object("spent jester").position().y, kFacilityOrigin.y, 4);
+}
+
+struct Watchers : Haunt {
+    static constexpr Vec3 kAhead{0, 1.6f, 2.5f}, kBehind{0, 1.6f, -9};
+
+    CoilHead& spawnWatchedBy(std::vector<Phone*> phones) {
+        put(ada, {2.5f, 0, -3});
+        for (Phone* phone : {&ada, &bram}) phone->lookAt(hall(kBehind));
+        for (Phone* phone : phones) phone->lookAt(hall(kAhead));
+        CoilHead& coil = spawn<CoilHead>(templates::coilHead);
+        crew.wait(0.5f);
+        return coil;
+    }
+};
+
+TEST_F(Watchers, TheCoilHeadStandsUntilTheLastOfThemLooksAway) {
+    CoilHead& coil = spawnWatchedBy({&ada, &bram});
+    bram.picture("coil head at rest");
+    ada.lookAt(hall(kBehind));
+    EXPECT_LT(wayCovered(coil, 2), 0.01f);
+    EXPECT_TRUE(bram.the<CoilHead>().isSpecteded);
+
+    bram.lookAt(hall(kBehind));
+    crew.waitUntil([&] { return healthOf(bram) == 0; }, 2, "the kill");
+    crew.wait(0.2f);
+    EXPECT_LT(wayCovered(coil, 1.2f), 0.01f) << "it pauses, unwatched";
+    ada.lookAt(coil.position() + kUp * 1.5f).picture("coil head attacking");
+    EXPECT_LT(wayCovered(coil, 3), 0.01f) << "a look that began in the pause holds it";
+    ada.lookAt(hall({9, 1.6f, -3}));
+    crew.waitUntil([&] { return healthOf(ada) == 0; }, 2, "the second kill");
+}
+
+TEST_F(Watchers, AWatcherWhoDiesOrLeavesHoldsTheCoilHeadNoLonger) {
+    CoilHead& coil = spawnWatchedBy({&ada, &bram});
+    ada.the<PlayerHealth>().Kill();
+    EXPECT_LT(wayCovered(coil, 1.5f), 0.01f);
+    bram.leaveGame();
+    crew.waitUntil([&] { return !coil.isSpecteded; }, 1, "the thaw");
+}
+
+TEST_F(Haunt, TheBlobBurnsAndSlowsButLeavesItsPreyForMusic) {
+    Blob& blob = spawn<Blob>(templates::blob, {0, 0, 1.5f});
+    bram.lookAt(hall({0, 0.7f, 1})).picture("blob at rest");
+    crew.waitUntil([&] { return healthOf(bram) < 100; }, 5, "the burn");
+    bram.picture("blob attacking");
+    EXPECT_LT(bram.mine<FP_Controller>().GetWeightCoef(), 1);
+    put(bram, {2, 0, 3});
+    EXPECT_EQ(bram.mine<FP_Controller>().GetWeightCoef(), 1);
+
+    const auto play = [&](float range) {
+        for (int beat = 0; beat < 3; ++beat) {
+            ada.shared<SoundDetectionSystem>().OnMusicDetected(hall({-3, 0, 3}), range);
+            crew.wait(0.5f);
+        }
+    };
+    play(1);
+    EXPECT_NE(blob.networkAnimator->CurrentAnimation(), "dance");
+    play(20);
+    expectState(&Blob::networkAnimator, "dance", 0);
+    bram.lookAt(blob.position() + kUp).picture("blob dancing");
+    EXPECT_LT(wayCovered(blob, 0.1f), 0.01f);
+    expectState(&Blob::networkAnimator, "idle", 1);
+    EXPECT_GT(wayCovered(blob, 0.5f), 0.2f);
+}
+
+} // namespace
