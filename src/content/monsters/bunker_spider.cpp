@@ -59,7 +59,7 @@ void buildShell(Builder shell) {
     shell
         .shape(eightSided({{0.5f, -0.08f}, {0.66f, 0}, {0.61f, 0.26f}, {0.4f, 0.26f}}) +
                    eightSided({{0.4f, 0.42f}, {0.68f, 0.42f}, {0.62f, 0.56f}, {0.3f, 0.72f}, {0, 0.74f}}) +
-                   box({0.2f, 0.18f, 0.2f}).at({0, 0.34f, 0.46f}).ring(4).turned({0, 55, 0}).openTowards(kUp),
+                   box({0.2f, 0.18f, 0.2f}).at({0, 0.34f, 0.46f}).ring(3).turned({0, 60, 0}).openTowards(kUp),
                skin(rgb(0x8a9088), textures::concrete))
         .shape(lathe({{0.663f, 0.03f}, {0.642f, 0.14f}}, 8).turned({0, 22.5f, 0}), materials::hazardStripes)
         .shape(eightSided({{0.47f, 0.25f}, {0.47f, 0.43f}}), kDark)
