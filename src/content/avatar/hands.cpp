@@ -56,7 +56,7 @@ void addGestures(Animator& animator, Ref<Object> sway, const std::string& rest) 
                                               {0.42f, {}}}));
     add(gestures::press, Clip().offset(sway, {{0, {}}, {0.07f, {0, -0.008f, 0.025f}}, {0.25f, {}}}));
 
-    constexpr Vec3 kRaised{0.06f, 0.26f, -0.1f}, kStruck{-0.14f, 0.02f, 0.08f};
+    constexpr Vec3 kRaised{0.03f, 0.15f, 0.02f}, kStruck{-0.14f, 0.02f, 0.08f};
     animator.addState(gestures::raise, Clip().offset(sway, {{0, {}}, {0.3f, kRaised}}), kGestureLayer)
         .onTrigger(gestures::raise, 0.04f);
     add(gestures::strike, Clip().offset(sway, {{0, kRaised}, {0.1f, kStruck}, {0.2f, kStruck}, {0.5f, {}}}));
@@ -68,7 +68,7 @@ std::vector<Ref<Object>> addWornPoints(Builder chest, Builder head) {
     auto& tilt = front.add<copyTransformRotation>();
     tilt.target = head;
     tilt.transformToChange = front;
-    return {front, chest.child("worn on back", {0, 0.28f, -0.42f})};
+    return {front, chest.child("worn on back", {0, 0.28f, -0.37f})};
 }
 
 /// The player's own arms and what they hold are drawn over the world, so that they never sink into a wall.

@@ -46,6 +46,12 @@ Look describePad(Color color) {
     return look;
 }
 
+Bitmap paintBeam(Color color) {
+    Look look = describePad(color);
+    look.add(cone(0.5f, 0.3f, 2.1f, 8).at(kUp * 1.15f), glowing(color));
+    return paintIcon(look);
+}
+
 /// Motes that rise around somebody whose middle is at the holder's origin.
 void addShimmer(Builder holder, Color color) {
     auto& motes = holder.child("motes", kDown, {-90, 0, 0}).add<ParticleSystem>();
@@ -171,11 +177,11 @@ Builder addInverseTeleporter(const ShipParts& ship) {
 }
 
 Bitmap teleporterIcon() {
-    return paintIcon(describePad(kInbound));
+    return paintBeam(kInbound);
 }
 
 Bitmap inverseTeleporterIcon() {
-    return paintIcon(describePad(kOutbound));
+    return paintBeam(kOutbound);
 }
 
 } // namespace content
