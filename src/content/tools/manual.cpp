@@ -63,9 +63,11 @@ void addLine(Object& sheet, const Line& line, float fromTop) {
 }
 
 Look describe() {
+    // A little luminous, so that it catches a newcomer's eye.
+    constexpr Material kPaper{.tint = rgb(0xf0e6cc), .glow = 0.45f};
     Look look{.iconTurn = {-60, 15, 0}};
     look.add(box({0.24f, 0.012f, 0.32f}), painted(rgb(0x2f6b73)));
-    look.add(box({0.21f, 0.014f, 0.27f}).at({0, 0.01f, -0.012f}), fabric(rgb(0xf0e6cc)));
+    look.add(box({0.21f, 0.014f, 0.27f}).at({0, 0.01f, -0.012f}), kPaper);
     look.add(box({0.1f, 0.02f, 0.04f}).at({0, 0.02f, 0.135f}), steel);
     look.add(box({0.16f, 0.002f, 0.03f}).at({0, 0.018f, 0.08f}), safetyYellow);
     look.add(box({0.16f, 0.002f, 0.008f}).at({0, 0.018f, 0.035f}).row(6, {0, 0, -0.028f}), darkSteel);

@@ -88,7 +88,7 @@ void addLockers(Builder ship) {
 void addStations(const ShipParts& ship) {
     addCharger(ship.root);
     addLockers(ship.root);
-    ship.root.child("manual's place", {2.42f, 0.96f, -1}, {0, 75, 0}).add<ManualSupply>().itemName =
+    ship.root.child("manual's place", {2.34f, 0.96f, -0.9f}, {0, 75, 0}).add<ManualSupply>().itemName =
         templates::manual.name;
 }
 

@@ -66,9 +66,9 @@ Routine ladderItem::openThenClose() {
     co_await seconds(delayBeforeClose);
     callIfSet(closeAlarmEvent);
     co_await seconds(alarmDelay);
-    if (!isServer()) co_return;
-    // First, or the body would fall with the whole length of the ladder on it.
+    // A client that is changing scenes would miss the host's word.
     closeLadder();
+    if (!isServer()) co_return;
     if (body) body->setKinematic(false);
     RpcCloseEvent();
 }

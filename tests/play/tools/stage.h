@@ -19,7 +19,8 @@ inline Vec3 groundAt(Phone& phone, float x, float z) {
 
 /// From the ground before them, wherever they stand.
 inline InventoryItem& hand(Phone& phone, const std::string& itemName) {
-    InventoryItem& item = phone.crew.spawnItem(itemName, phone.position() + phone.body().forward() + kDown * 0.9f);
+    InventoryItem& item =
+        phone.crew.spawnItem(itemName, phone.position() + phone.body().forward() + kDown * 0.9f);
     phone.crew.wait(0.4f);
     phone.pickUp(itemName);
     return item;
@@ -29,7 +30,7 @@ inline void buy(Phone& phone, const std::vector<std::string>& wares) {
     phone.crew[0].the<TerminalShop>().Money = 2000;
     openTerminal(phone, "Shop");
     for (const std::string& ware : wares) phone.tap("Buy " + ware);
-    phone.picture("shop").tap("Order").tap("leave terminal").crew.wait(0.2f);
+    phone.tap("Order").tap("leave terminal").crew.wait(0.2f);
 }
 
 /// They walk as somebody with that load does, and no slope is open to them that should not be.

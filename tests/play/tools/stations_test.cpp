@@ -57,7 +57,11 @@ TEST(Manual, LiesInANewShipAndShowsItsPagesToItsHolder) {
     crew.hasManual = true;
     crew.wait(5);
     EXPECT_EQ(bram.findAll<Manual>().size(), 1);
-    bram.placeAt({0.6f, 0, -1}).lookAt("Manual").picture("manual-on-bench").pickUp("Manual").lookAt({0, 1.7f, 5});
+    bram.placeAt({0.6f, 0, -1})
+        .lookAt("Manual")
+        .picture("manual-on-bench")
+        .pickUp("Manual")
+        .lookAt({0, 1.7f, 5});
     for (const std::string title : {"The job", "Moving", "Your hands", "Staying alive", "The job"}) {
         EXPECT_TRUE(findWidget(bram.picture("manual-" + title), title)) << title;
         bram.useItem();

@@ -21,10 +21,13 @@ struct Teleporter : testing::Test {
         buy(bram, {"Teleporter"});
         bram.placeAt(kAtPanel);
         // Each phone steps through the crew in the order in which it met them.
-        for (int i = 0; i < 2 && !target(bram).ends_with("Cleo"); ++i) bram.use("previous target").crew.wait(0.2f);
+        for (int i = 0; i < 2 && !target(bram).ends_with("Cleo"); ++i)
+            bram.use("previous target").crew.wait(0.2f);
     }
     void beam() { bram.use("teleport button").crew.wait(4); }
-    Vec3 offPad(Vec3 point) { return flattened(point - ada.the<TeleportToShip>().destinationPoint->position()); }
+    Vec3 offPad(Vec3 point) {
+        return flattened(point - ada.the<TeleportToShip>().destinationPoint->position());
+    }
     void expectFetched() {
         EXPECT_THAT(offPad(cleo.position()), IsNear(Vec3{}, 0.2f));
         EXPECT_THAT(offPad(ada.bodyOf(cleo).position()), IsNear(Vec3{}, 0.2f));
@@ -84,7 +87,8 @@ TEST_F(Teleporter, TakesItsTargetOffALadder) {
 
 TEST_F(Teleporter, SnatchesItsTargetFromTheGiant) {
     crew.landAt("Assurance");
-    ada.network().spawn(ada.world().instantiate(content::templates::giant, {ground(36, 6), turnAbout(kUp, 200)}));
+    ada.network().spawn(
+        ada.world().instantiate(content::templates::giant, {ground(36, 6), turnAbout(kUp, 200)}));
     cleo.placeAt(ground(28, -18));
     bram.lookAt("teleport button");
     crew.waitUntil([&] { return Giant::IsEatingPlayer(cleo); }, 25, "the catch");

@@ -171,6 +171,25 @@ TEST_F(Moon, WhateverEndsAFlightGivesTheControlsBack) {
     expectOnFoot(bram);
 }
 
+TEST(ChangeOfScene, LeavesNobodyStuckInAFlightOrASwing) {
+    Crew crew(3);
+    Phone &flier = crew[1], &striker = crew[2];
+    hand(flier.placeAt({0, 0, -4}).lookAt({0, 1.8f, 5}), "Jetpack");
+    hand(striker.placeAt({0, 0, -1}).lookAt({0, 1.8f, 5}), "Shovel");
+    for (Phone* phone : {&flier, &striker}) phone->lookAt({0, 1.8f, 50}).fingers.press("use item");
+    crew[0].placeAt({0, 0, 4});
+    crew.launch();
+    ASSERT_FALSE(flier.mine<FP_Controller>().isEnabled());
+    for (Phone* phone : {&flier, &striker}) phone->fingers.lift();
+    crew.wait(2);
+    expectOnFoot(flier, 20);
+    expectOnFoot(striker, 6);
+    for (Phone* phone : crew.phones()) {
+        EXPECT_EQ(phone->the<shovel>().animator->currentState(), "rest");
+        EXPECT_FALSE(phone->the<Jetpack>().centralBone->descendant("burning")->isActive());
+    }
+}
+
 struct LadderAtWall : Moon {
     LadderAtWall() {
         raiseWall(25, 4);
@@ -214,6 +233,11 @@ TEST_F(LadderAtWall, LetsGoOfAClimberWhoDies) {
     crew.leave();
     crew.wait(1.5f);
     expectOnFoot(bram);
+}
+
+TEST_F(LadderAtWall, LetsGoOfAClimberWhoIsTeleported) {
+    climbHalfWay();
+    expectOnFoot(bram.placeAt(kMidCabin));
 }
 
 TEST_F(LadderAtWall, ClosesWhenItsClimberTakesIt) {
