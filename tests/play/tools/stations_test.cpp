@@ -72,6 +72,19 @@ TEST(Manual, LiesInANewShipAndShowsItsPagesToItsHolder) {
     EXPECT_FALSE(bram.drop().shows("turn the page"));
 }
 
+TEST(Manual, ASavedGameDoesNotGetASecond) {
+    Crew crew(1);
+    crew.hasManual = true;
+    crew.wait(3);
+    crew.landAt(kCompany);
+    crew.leave();
+    crew.wait(2);
+    crew[0].leaveGame().host().crew.wait(1.5f);
+    EXPECT_TRUE(crew[0].find<Manual>()) << "from the save";
+    crew.wait(4);
+    EXPECT_EQ(crew[0].findAll<Manual>().size(), 1);
+}
+
 struct PowerRoom : testing::Test {
     PowerRoom() {
         crew.launch();

@@ -1,10 +1,12 @@
 #include "content/monsters/outdoor_monsters.h"
+#include "engine/render/graphics.h"
 #include "game/crew/body.h"
 #include "game/economy/teleporter.h"
 #include "game/enemies/giant.h"
 #include "game/player/ladder.h"
 #include "game/sync/network_parenting.h"
 #include "game/world/facility_generator.h"
+#include "rig/pictures.h"
 #include "stage.h"
 
 #include <set>
@@ -137,8 +139,7 @@ TEST_F(Teleporter, CoolsDownOnceWhoeverPressesAndWhateverTheyMiss) {
 TEST(InverseTeleporter, LandsItsUserOnAFacilityFloorWithEmptyHands) {
     Crew crew(2);
     Phone &ada = crew[0], &bram = crew[1];
-    buy(bram, {"Inverse teleporter", "Teleporter", kLights});
-    ada.placeAt({0, 0, 4}).lookAt({0, 1.4f, -6}).picture("cabin-aft");
+    buy(bram, {"Inverse teleporter"});
     bram.placeAt({1.5f, 0, -4.7f}).use("inverse button").crew.wait(1);
     EXPECT_GT(bram.position().y, 0) << "there is no facility in orbit";
 
@@ -155,6 +156,17 @@ TEST(InverseTeleporter, LandsItsUserOnAFacilityFloorWithEmptyHands) {
     EXPECT_FALSE(bram.mine<NetworkParenting>().parent);
     EXPECT_LT(distance(ada.object("Enamel kettle").position(), ada.position()), 6);
     expectOnFoot(bram);
+}
+
+TEST(FurnishedCabin, StaysWithinTheDrawingBudget) {
+    Crew crew(1);
+    Phone& ada = crew[0];
+    buy(ada, {kLights, "Teleporter", "Inverse teleporter"});
+    crew.landAt("March");
+    capture(ada.placeAt({0, 0, 4.4f}).lookAt({0, 1.4f, -6}).picture("cabin-aft"));
+    const auto& drawn = ada.shared<Graphics>().stats;
+    EXPECT_LT(drawn.triangles, 15'000);
+    EXPECT_LT(drawn.draws, 150);
 }
 
 } // namespace
