@@ -15,7 +15,7 @@ constexpr TextStyle kLines{
 
 /// The newest lines, over the scene. They fade until `animator` gets the trigger "line" again.
 Text& addRecentLines(Object& parent, Animator& animator) {
-    Object& plate = image(parent, "recent chat", at(align::topLeft, {20, -104}, {400, 116}), nullptr,
+    Object& plate = image(parent, "recent chat", at(align::topLeft, {20, -104}, {400, 111}), nullptr,
                           theme::ink.withAlpha(0.55f))
                         .object();
     Text& lines = text(plate, "lines", stretch(10, 6, 10, 6), {}, kLines);

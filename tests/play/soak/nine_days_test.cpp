@@ -4,6 +4,7 @@
 #include "game/economy/destination_board.h"
 #include "game/economy/quota.h"
 #include "game/economy/shop.h"
+#include "game/enemies/enemy_base.h"
 #include "game/items/item.h"
 #include "game/player/player_actions.h"
 #include "game/player/player_health.h"
@@ -49,6 +50,8 @@ public:
     }
 
     Crew crew;
+    /// The kinds that have appeared.
+    std::set<std::string> monsters;
 
     Phone& host() { return crew[0]; }
 
@@ -94,6 +97,8 @@ private:
     void romp(int seconds) {
         for (int second = 0; second < seconds; ++second) {
             crew.wait(1);
+            for (const EnemyBase* monster : host().findAll<EnemyBase>())
+                monsters.insert(monster->object().name);
             for (int index = 1; index < crew.size(); ++index)
                 if (crew.isOn(index) && !crew[index].isInGame()) crew.switchOff(index);
             if (const int index = random_.integer(0, crew.size()); crew.isOn(index)) befall(index);
@@ -149,6 +154,7 @@ TEST(NineDays, OfRandomControlsAndMishapsLeaveEveryPhoneInAgreement) {
             ASSERT_EQ(phone->isInGame() ? ledgerOf(*phone) : expected, expected) << phone->nickname;
         heap.push_back(mallinfo2().uordblks);
     }
+    EXPECT_GE(director.monsters.size(), 4u) << "the days were too short to test much";
     // The first round of moons fills the caches.
     EXPECT_LE(heap.back(), std::max(heap[2], heap[5]) * 115 / 100) << testing::PrintToString(heap);
 }
