@@ -1,10 +1,10 @@
 #include "content/monsters/monster_kit.h"
 
 #include "content/kit/lighting.h"
+#include "content/kit/scan_marks.h"
 #include "content/kit/theme.h"
 #include "engine/physics/rigid_body.h"
 #include "game/enemies/door_opening.h"
-#include "game/items/scan_mark.h"
 #include "game/sync/network_transform.h"
 
 namespace content {
@@ -33,11 +33,7 @@ NavAgent& addMonsterBasics(Builder root, Builder body, const MonsterFacts& facts
 }
 
 void addMonsterScanMark(Builder place, const std::string& title) {
-    auto& mark = place.add<ScanMarkInfoHolder>();
-    mark.BackgroundColor = theme::danger;
-    auto& translation = place.add<LocalizedScanMark>();
-    translation.scanMark = mark;
-    translation.localizationKeys = {title};
+    addScanMark(place, title, theme::danger);
 }
 
 NetworkAnimator& addNetworkAnimator(Builder owner) {

@@ -1,6 +1,7 @@
 #include "content/moons/moon.h"
 
 #include "content/kit/baking.h"
+#include "content/kit/scan_marks.h"
 #include "content/kit/wires.h"
 #include "game/common/constants.h"
 #include "game/lighting/day_tint.h"
@@ -52,6 +53,12 @@ void addThresholds(const Moon& moon) {
     onEntering(underground, {followMap(false)});
 }
 
+void addLandmarks(const Moon& moon) {
+    // The scanner takes only the nearest marks, so the ship's hangs on the trail's side of the loot aboard.
+    addLandmark(moon.destination.scene.child("ship's scan mark", {0, 3, -10}), "Ship");
+    addLandmark(moon.works.entrance.child("scan mark", kUp * 3.0f), "Main entrance");
+}
+
 void addDusk(const Moon& moon) {
     DynamicLightmap& daylight = moon.destination.daylight;
     daylight.dayCycle = moon.clock.cycle;
@@ -84,6 +91,7 @@ void buildMoon(Builder scene, MoonPlan plan) {
 
         addAmbience(moon, plan.ambience);
         addThresholds(moon);
+        addLandmarks(moon);
         addDusk(moon);
         addWildlife(moon, plan.wildlife);
         auto& facility =

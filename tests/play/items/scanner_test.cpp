@@ -1,3 +1,4 @@
+#include "content/rooms/facility.h"
 #include "game/items/scanner.h"
 #include "play/items/stage.h"
 
@@ -37,6 +38,24 @@ TEST(Scanner, LabelsWhatIsInSightAndAddsUpWhatIsAround) {
     crew.wait(2.5f);
     EXPECT_TRUE(titles(bram).empty());
     EXPECT_FALSE(bram.shows("total:"));
+}
+
+TEST(Scanner, FindsTheShipAndTheEntranceFromAfarButNotFromTheFacility) {
+    Crew crew(1);
+    Phone& ada = crew[0];
+    crew.landAt("March");
+    const Object& entrance = ada.object("entrance");
+    const auto scanTowards = [&](Vec3 place) {
+        crew.wait(3.1f);
+        ada.lookAt(place).tap("scan").crew.wait(0.7f);
+        return titles(ada);
+    };
+    ada.placeAt({0, -1.5f, -16});
+    EXPECT_THAT(scanTowards(entrance.position()), testing::Contains("Main entrance"));
+    ada.picture("scan-entrance").placeAt(entrance.toWorld({0, 0, -2}));
+    EXPECT_THAT(scanTowards({}), testing::Contains("Ship"));
+    ada.picture("scan-ship").placeAt(content::kFacilityOrigin);
+    EXPECT_THAT(scanTowards({0, 0, -200}), testing::Not(testing::Contains("Ship")));
 }
 
 TEST(Scanner, OnlyTheNearestMarksCountEachWithinItsOwnRange) {
