@@ -58,11 +58,17 @@ Routine CoilHead::CheckIfLocalPlayerSpectating() {
 }
 
 void CoilHead::localAnimPrediction() {
-    if (localPlayerSpectetedState == isSpecteded) return;
-    localPrediction = localPlayerSpectetedState || isAnyoneSpectating(network().localPlayer());
-    if (localPrediction != localPlayerSpectetedState) return;
+    const bool isFrozen =
+        localPlayerSpectetedState || (isSpecteded && isAnyoneSpectating(network().localPlayer()));
+    // Not compared with the flag, which says nothing when the host does not follow a prediction.
+    if (isFrozen == localPrediction) return;
     predictionTime = now();
-    callIfSet(localPrediction ? spectededEvent : unSpectededEvent);
+    showFrozen(isFrozen);
+}
+
+void CoilHead::showFrozen(bool isFrozen) {
+    localPrediction = isFrozen;
+    callIfSet(isFrozen ? spectededEvent : unSpectededEvent);
 }
 
 void CoilHead::onSpectededStateChange(bool, bool isWatched) {
@@ -77,7 +83,7 @@ void CoilHead::onSpectededStateChange(bool, bool isWatched) {
             behavior.run(FollowClosestPlayer(kNoTimeLimit, false));
     }
     if (isWatched == localPrediction && now() - predictionTime < predictionRelevanceTime) return;
-    callIfSet(isWatched ? spectededEvent : unSpectededEvent);
+    showFrozen(isWatched);
 }
 
 void CoilHead::updateSpectatingState(Connection& sender, bool isWatching, Ref<Identity> player) {

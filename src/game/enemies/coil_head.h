@@ -36,6 +36,7 @@ private:
     bool isAnyoneSpectating(const Identity* ignoredPlayer = nullptr) const;
     Routine CheckIfLocalPlayerSpectating();
     void localAnimPrediction();
+    void showFrozen(bool isFrozen);
     void onSpectededStateChange(bool before, bool isWatched);
 
     // The rest is the host's.
@@ -51,6 +52,7 @@ private:
     Routine pauseAfterKill();
 
     bool localPlayerSpectetedState = false;
+    /// Whether this phone shows it frozen.
     bool localPrediction = false;
     float predictionTime = 0;
     Players watchers;

@@ -72,7 +72,11 @@ TEST_F(Watchers, TheCoilHeadStandsUntilTheLastOfThemLooksAway) {
     crew.wait(0.2f);
     EXPECT_LT(wayCovered(coil, 1.2f), 0.01f) << "it pauses, unwatched";
     ada.lookAt(coil.position() + kUp * 1.5f).picture("coil head attacking");
+    crew.wait(0.2f);
+    ada.lookAt(hall({9, 1.6f, -3})).crew.wait(0.5f);
+    ada.lookAt(coil.position() + kUp * 1.5f);
     EXPECT_LT(wayCovered(coil, 3), 0.01f) << "a look that began in the pause holds it";
+    EXPECT_FALSE(coil.object().descendant("current")->isActive()) << "and a glance aside leaves it harmless";
     ada.lookAt(hall({9, 1.6f, -3}));
     crew.waitUntil([&] { return healthOf(ada) == 0; }, 2, "the second kill");
 }
