@@ -47,7 +47,15 @@ void ActionSellItem::onStartClient() {
     terminalShop = find<TerminalShop>(Inactive::Include);
     companyRateAmount = quotaInstance->takeRate;
     companyRateTMPR->text = asPercent(companyRateAmount);
-    if (isServer()) targetIndex = random().integer(0, int(targets.size()));
+    if (isServer())
+        targetIndex = random().integer(0, int(targets.size()));
+    else
+        CmdSyncCounter();
+}
+
+void ActionSellItem::replayTo(Connection& sender) {
+    for (const Ref<InventoryItem>& item : items)
+        if (item) TargetRpcListItem(sender, item->object(), item->Value);
 }
 
 void ActionSellItem::accept(Ref<Object> item) {
@@ -105,9 +113,15 @@ void ActionSellItem::addToCounter(Ref<Object> item) {
             limiter->SellBody(body->TargetIdentity);
     }
     putItem->play();
-    moneyAmount += sold->Value;
+    listItem(item, sold->Value);
+}
+
+void ActionSellItem::listItem(Ref<Object> item, int value) {
+    InventoryItem* sold = itemOn(item);
+    if (!sold || std::ranges::count(items, Ref(sold))) return;
+    moneyAmount += value;
     soldItemsNames += item->require<Event>().Discription + ":\n";
-    soldItemsPrices += asMoney(sold->Value) + "\n";
+    soldItemsPrices += asMoney(value) + "\n";
     items.emplace_back(sold);
 }
 

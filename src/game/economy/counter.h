@@ -41,8 +41,10 @@ private:
     Routine slide(Ref<InventoryItem> item);
     Routine waitForPayout();
     void takeItems();
+    void replayTo(Connection& sender);
 
     void addToCounter(Ref<Object> item);
+    void listItem(Ref<Object> item, int value);
     void playDropSound(Ref<Object> item) { PlaySoundOnCollision::playOn(item); }
     void fillReceipt(int earnedAfterTax);
     void clearCounter();
@@ -63,6 +65,9 @@ private:
     ClientCall<Ref<Object>> RpcPlayDropSound{this, &ActionSellItem::playDropSound};
     ClientCall<int> RpcOutputView{this, &ActionSellItem::fillReceipt};
     ClientCall<> RpcClearData{this, &ActionSellItem::clearCounter};
+    /// Tells a late joiner what lies on the counter already.
+    Command<> CmdSyncCounter{this, Sender::AnyClient, &ActionSellItem::replayTo};
+    TargetCall<Ref<Object>, int> TargetRpcListItem{this, &ActionSellItem::listItem};
 };
 
 /// Hands in the items that are thrown into its trigger volume.

@@ -33,6 +33,18 @@ struct AtTheCounter : testing::Test {
     bool isAlive(Phone& phone) { return phone.the<PlayerHealth>().IsAlive(); }
 };
 
+TEST_F(AtTheCounter, ALateJoinerSeesTheRateAndTheWholeReceipt) {
+    handIn("Strongbox");
+    Phone& late = crew.addPhone().join();
+    crew.wait(1);
+    EXPECT_EQ(board(late, "rate sign"), "33%");
+    handIn("Brass gauge");
+    ringAndWait(bram);
+    EXPECT_EQ(late.text("sold names"), "Strongbox:\nBrass gauge:\n");
+    EXPECT_EQ(late.text("receipt total"), "119'");
+    EXPECT_EQ(late.text("receipt rate"), "33%");
+}
+
 TEST_F(AtTheCounter, PaysTheRateOnceForWhatIsHandedOrThrownIn) {
     EXPECT_EQ(board(bram, "rate sign"), "33%");
     bram.use("counter"); // with empty hands
