@@ -80,7 +80,10 @@ float Terrain::sandiness(Vec2 place) const {
     float depth = -INFINITY;
     for (const Patch& patch : landscape_.sands)
         depth = std::max(depth, patch.radius - distance(patch.center, place));
-    return ramp(-2, 2, depth + 3 * swell(place, 22, 94)) * ramp(2, 5, distanceToTrail(place));
+    // The landing site is firm, as it looks, or a worm beside the ship could bite through the hull.
+    depth = std::min(depth + 3 * swell(place, 22, 94),
+                     distance(place, kLandingSite.center) - kLandingSite.radius);
+    return ramp(-2, 2, depth) * ramp(2, 5, distanceToTrail(place));
 }
 
 Vertex Terrain::cornerAt(int column, int row) const {

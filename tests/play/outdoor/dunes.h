@@ -10,7 +10,7 @@
 
 namespace rig {
 
-/// Landed on Assurance, whose sand lies open from x = 10 to 50 beside the ship. The host stays aboard, and
+/// Landed on Assurance, whose sand lies open from x = 15 to 50 beside the ship. The host stays aboard, and
 /// the guest is the one who meets the monsters.
 struct Dunes : testing::Test {
     Dunes() { crew.landAt("Assurance"); }

@@ -47,6 +47,14 @@ TEST_F(Worm, SparesAPlayerOnRockAndTakesOneOnSandWithAllAroundThem) {
     EXPECT_FALSE(spawner);
 }
 
+TEST_F(Dunes, TheGroundAroundTheShipIsNoSand) {
+    for (float x = -6.5f; x <= 6.5f; ++x)
+        for (float z = -9.5f; z <= 9.5f; ++z) {
+            const auto hit = host.shared<Physics>().raycast({{x, -1.3f, z}, kDown}, 3, layers::kSolid);
+            ASSERT_FALSE(hit && hit->collider->object().get<SandWormSpawnAreaTag>()) << x << ", " << z;
+        }
+}
+
 TEST_F(Worm, WhoeverHeedsTheWarningGetsAway) {
     guest.placeAt(ground(28, -12)).lookAt(ground(32, -12));
     crew.waitUntil([&] { return hasCome(); }, 13, "the worm");
