@@ -89,7 +89,8 @@ void build(Builder& root) {
     ladder.ladderEdge = rails.child("top edge", kUp * kLength);
     ladder.killPlayerTrigger = underside;
     ladder.useEvent = root.event(trigger(animator, "extend"), playSound(extending, {.isNoise = true}));
-    ladder.hitFloorEvent = root.event(show(footing), playSound(crash, {.range = 30, .isNoise = true}));
+    ladder.hitFloorEvent = root.event(playSound(crash, {.range = 30, .isNoise = true}));
+    ladder.standEvent = root.event(show(footing));
     ladder.closeAlarmEvent = root.event(playSound(warning, {.isNoise = true}));
     ladder.closeEvent = root.event(hide(footing), trigger(animator, "fold"), playSound(folding));
 

@@ -61,12 +61,10 @@ Routine ladderItem::openThenClose() {
     const Ref body = object().get<RigidBody>();
     body->setKinematic(true);
     co_await seconds(delayBeforeOpen);
-    isOpen = true;
-    openLadderCoroutine.run(open());
+    if (!std::exchange(isOpen, true)) openLadderCoroutine.run(open());
     co_await seconds(delayBeforeClose);
     callIfSet(closeAlarmEvent);
     co_await seconds(alarmDelay);
-    // A client that is changing scenes would miss the host's word.
     closeLadder();
     if (!isServer()) co_return;
     if (body) body->setKinematic(false);
@@ -91,7 +89,7 @@ Routine ladderItem::open() {
 
 Routine ladderItem::tipOver() {
     constexpr int kSteps = 20;
-    const float reach = distance(ladderBottom->position(), ladderEdge->position());
+    const float reach = length();
     const float yaw = eulerAngles(object().rotation()).y;
     const auto tilt = [&](int step) {
         object().setRotation(blend(euler(1, yaw, 0), euler(90, yaw, 0), clamp01(float(step) / kSteps)));
@@ -105,18 +103,33 @@ Routine ladderItem::tipOver() {
         tilt(++step);
     }
     RpcHitFloorEvent();
+    standingLength = reach;
 }
 
-void ladderItem::settle() {
-    // A client that is a little behind must not switch the trigger on after this.
-    openLadderCoroutine.stop();
-    killPlayerTrigger->setActive(false);
+void ladderItem::hitFloor() {
     if (isOpen) callIfSet(hitFloorEvent);
+}
+
+void ladderItem::onStandingChanged(float, float hostLength) {
+    if (hostLength == 0) return closeLadder();
+    // In the opening's place, which on a client that is behind would still switch the trigger on.
+    if (!object().require<InventoryItem>().isInLocalSlot()) openLadderCoroutine.run(stand(hostLength));
+}
+
+Routine ladderItem::stand(float hostLength) {
+    constexpr float kNearEnough = 0.15f;
+    killPlayerTrigger->setActive(false);
+    if (!std::exchange(isOpen, true)) callIfSet(useEvent);
+    animator->setFloat(extendAnimationSpeed, 1);
+    while (length() < hostLength - kNearEnough) co_await nextFrame();
+    animator->setFloat(extendAnimationSpeed, 0);
+    callIfSet(standEvent);
 }
 
 void ladderItem::closeLadder() {
     openLadderCoroutine.stop();
     if (!std::exchange(isOpen, false)) return;
+    if (isServer()) standingLength = 0;
     callIfSet(closeEvent);
     animator->setFloat(extendAnimationSpeed, 1);
     killPlayerTrigger->setActive(false);

@@ -21,6 +21,8 @@ public:
     Ref<Event> useEvent;
     Ref<Event> closeAlarmEvent;
     Ref<Event> hitFloorEvent;
+    /// It has come to rest. Unlike `hitFloorEvent`, this also runs for whoever was not there to see it fall.
+    Ref<Event> standEvent;
     /// On while it tips over.
     Ref<Object> killPlayerTrigger;
     std::string extendAnimationSpeed = "extendSpeed";
@@ -38,6 +40,7 @@ private:
     using Self = ladderItem;
 
     std::optional<Hit> cast(Vec3 from, Vec3 direction, float reach) const;
+    float length() const { return distance(ladderBottom->position(), ladderEdge->position()); }
     Vec3 dropPoint(const Object& player) const;
     void deploy(Vec3 point, Quat rotation);
     void relayPickUp();
@@ -46,7 +49,9 @@ private:
     Routine openThenClose();
     Routine open();
     Routine tipOver();
-    void settle();
+    void hitFloor();
+    void onStandingChanged(float before, float hostLength);
+    Routine stand(float hostLength);
     void closeLadder();
     void putAway();
     void playDropSound() { object().require<PlaySoundOnCollision>().playSound(); }
@@ -57,13 +62,15 @@ private:
     bool owned = false;
     bool isOpen = false;
 
+    /// Zero unless it stands. A peer that joins, stalls or changes scenes meanwhile catches up by this.
+    Synced<float> standingLength{this, 0, &Self::onStandingChanged};
     Command<Vec3, Quat> CmdUseLadder{this, Sender::AnyClient, &Self::deploy};
     Command<> CmdPickUpLadder{this, Sender::AnyClient, &Self::relayPickUp};
     ClientCall<> RpcUseLadder{this, &Self::startTimer};
     ClientCall<> RpcPickUpLadder{this, &Self::putAway};
     ClientCall<> RpcPlayDropSound{this, &Self::playDropSound};
     ClientCall<> RpcCloseEvent{this, &Self::putAway};
-    ClientCall<> RpcHitFloorEvent{this, &Self::settle};
+    ClientCall<> RpcHitFloorEvent{this, &Self::hitFloor};
 };
 
 /// A volume in which the local player walks up any slope: the steeper it stands, the slower.

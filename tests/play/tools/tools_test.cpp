@@ -249,6 +249,42 @@ TEST_F(LadderAtWall, ClosesWhenItsClimberTakesIt) {
     expectOnFoot(bram, 8);
 }
 
+TEST(Ladder, StandsAlikeForWhoeverMissedItsFall) {
+    Crew crew(3);
+    Phone &ada = crew[0], &bram = crew[1], &stalled = crew[2];
+    gather(crew);
+    give(bram, "Ladder");
+    ada.placeAt({0, 0, -4});
+    stalled.placeAt({1, 0, -4}).link.stalled = true;
+    bram.placeAt({0, 0, -2}).lookAt({0, 1.7f, 5}).useItem().crew.wait(4);
+    stalled.link.stalled = false;
+    Phone& late = crew.addPhone().join();
+    crew.wait(4.5f);
+    const auto footing = [](Phone& phone) { return phone.the<ladderItem>().object().descendant("footing"); };
+    for (Phone* phone : {&stalled, &late}) {
+        const auto& ladder = phone->the<ladderItem>();
+        EXPECT_THAT(ladder.ladderEdge->position(), IsNear(ada.the<ladderItem>().ladderEdge->position(), 0.2f));
+        EXPECT_TRUE(footing(*phone)->isActive());
+        EXPECT_FALSE(ladder.killPlayerTrigger->isActive());
+    }
+    crew.wait(14);
+    for (Phone* phone : crew.phones()) EXPECT_FALSE(footing(*phone)->isActive());
+}
+
+TEST(Ladder, LetsGoOfAClimberAfterAChangeOfScene) {
+    Crew crew(2);
+    Phone& bram = crew[1];
+    gather(crew);
+    give(bram, "Ladder");
+    bram.placeAt({0.6f, 0, -2}).lookAt({-5, 1.7f, -2}).useItem().crew.wait(4.5f);
+    bram.steer({0, 1}, 0.5f);
+    ASSERT_EQ(bram.mine<CharacterController>().slopeLimit, 90);
+    crew.launch();
+    ASSERT_EQ(bram.mine<CharacterController>().slopeLimit, 90);
+    bram.steer({1, 0}, 1);
+    expectOnFoot(bram);
+}
+
 TEST(Ladder, StopsBelowACeilingAndFallsOnWhoeverIsInTheWay) {
     Crew crew(2);
     Phone &ada = crew[0], &bram = crew[1];
