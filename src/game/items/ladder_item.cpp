@@ -57,10 +57,12 @@ Routine ladderItem::slide(Pose goal) {
 }
 
 Routine ladderItem::openThenClose() {
-    while (!object().get<RigidBody>()) co_await nextStep();
-    const Ref body = object().get<RigidBody>();
-    body->setKinematic(true);
-    co_await seconds(delayBeforeOpen);
+    // All through the wait: after a stall the pick-up can reach the host with the drop, and replace the body.
+    Ref<RigidBody> body;
+    for (const float began = now(); !body || now() - began < delayBeforeOpen; co_await nextStep()) {
+        body = object().get<RigidBody>();
+        if (body && !body->isKinematic()) body->setKinematic(true);
+    }
     if (!std::exchange(isOpen, true)) openLadderCoroutine.run(open());
     co_await seconds(delayBeforeClose);
     callIfSet(closeAlarmEvent);

@@ -263,12 +263,24 @@ TEST(Ladder, StandsAlikeForWhoeverMissedItsFall) {
     const auto footing = [](Phone& phone) { return phone.the<ladderItem>().object().descendant("footing"); };
     for (Phone* phone : {&stalled, &late}) {
         const auto& ladder = phone->the<ladderItem>();
-        EXPECT_THAT(ladder.ladderEdge->position(), IsNear(ada.the<ladderItem>().ladderEdge->position(), 0.2f));
+        EXPECT_THAT(ladder.ladderEdge->position(),
+                    IsNear(ada.the<ladderItem>().ladderEdge->position(), 0.2f));
         EXPECT_TRUE(footing(*phone)->isActive());
         EXPECT_FALSE(ladder.killPlayerTrigger->isActive());
     }
     crew.wait(14);
     for (Phone* phone : crew.phones()) EXPECT_FALSE(footing(*phone)->isActive());
+}
+
+TEST_F(Moon, ALadderTakenAndSetUpDuringOneStallStillLeans) {
+    raiseWall(25, 4);
+    bram.placeAt(ground(21.5f, 0));
+    const Ref ladder = crew.spawnItem("Ladder", ground(22.5f, 0)).object();
+    crew.wait(0.5f);
+    bram.link.stalled = true;
+    bram.pickUp("Ladder").lookAt({60, 1, 0}).useItem().link.stalled = false;
+    crew.wait(7);
+    EXPECT_NEAR(angleBetween(kUp, ladder->up()), 33, 6);
 }
 
 TEST(Ladder, LetsGoOfAClimberAfterAChangeOfScene) {
