@@ -155,7 +155,8 @@ void buildHud(PlayerParts& player) {
     ControllUISaveSystem::anchorLookPad(hud.lookPad->require<Rect>(), false);
     hud.controls = hideableGroup(underPanels, "controls", true);
     hud.common = hideableGroup(underPanels, "common", false);
-    hud.panels = group(*hud.root, "panels").object();
+    constexpr int kAboveAnnouncements = 6;
+    hud.panels = overlay(*hud.root, "panels", kAboveAnnouncements).object();
 
     addWalking(player);
     addUsing(player);
