@@ -51,7 +51,7 @@ void addHatch(Builder counter) {
     counter.shape(plate({kHigh.x - kLow.x, kHigh.y - kLow.y}).at({0, 2, kBackOfShelf}),
                   glowing(rgb(0x020203)));
     counter.blocker(slab(kLow, {kHigh.x, kHigh.y, 0.1f}));
-    counter.solid(slab({-2.6f, 0.88f, kLedge}, {2.6f, kLow.y, 0}), steel);
+    counter.solid(slab({-2.6f, 0.88f, kLedge}, {2.6f, kLow.y, 0}), darkSteel);
     counter.solid(slab({-2.4f, 0, kLedge + 0.2f}, {2.4f, 0.88f, 0}), ribbed(rgb(0x8a3a2c)));
     counter.shape(slab({kHigh.x, kLow.y, -0.14f}, {kHigh.x + 0.3f, kHigh.y, 0}).andMirrored(), hazardStripes);
     counter.shape(slab({-2.7f, kHigh.y, -1.3f}, {2.7f, kHigh.y + 0.45f, 0}), darkSteel);
