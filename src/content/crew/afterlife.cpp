@@ -152,7 +152,7 @@ void addAutopilot(Destination& place) {
     constexpr int kAboveHud = 5;
     Object& notice = overlay(place.rules, "autopilot notice", kAboveHud).object();
     notice.setActive(false);
-    label(panel(notice, "plate", at(align::top, {0, -150}, {720, 96})).object(),
+    label(panel(notice, "plate", at(align::top, {0, -170}, {720, 96})).object(),
           "No crew is responding. The autopilot is bringing the ship home.", stretch(theme::gap),
           {.color = theme::danger});
 
