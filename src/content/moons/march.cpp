@@ -59,7 +59,7 @@ float relief(Vec2 place) {
 
 void addSky(Destination& destination) {
     Environment& air = destination.environment;
-    air.fog = {.enabled = true, .color = rgb(0x7d9c90), .start = 4, .end = 88};
+    air.fog = {.enabled = true, .color = rgb(0x7d9c90), .start = 4, .end = 80};
     air.sky = {.zenith = rgb(0x557a78), .sunSize = 4, .clouds = 0.7f, .cloudColor = rgb(0x86a39a)};
     air.ambientSky = rgb(0x7c948c);
     air.ambientEquator = rgb(0x5c7068);
