@@ -16,12 +16,7 @@
 #include "engine/text/translations.h"
 #include "game/common/constants.h"
 
-#include <map>
-
 namespace content {
-
-/// The files of assets/translations, by name; the build makes this function.
-std::map<std::string_view, std::string_view> translationSheets();
 
 namespace {
 

@@ -37,6 +37,7 @@ Phone::Phone(Crew& crew, int number, std::uint64_t seed, const PhoneOptions& opt
     }
     if (options.prepare) options.prepare(*this);
     content::installGame(*this);
+    logged.untranslatedFails = true;
 }
 
 Phone& Phone::openLocalPlay() {

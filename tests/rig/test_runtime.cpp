@@ -16,11 +16,20 @@ TemporaryFolder::~TemporaryFolder() {
     std::filesystem::remove_all(path_, ignored);
 }
 
+namespace {
+constexpr std::string_view kUntranslated = "Translation not found";
+}
+
 WatchedLog::~WatchedLog() {
     // A fault in a frame callback repeats in every frame; the first few lines tell the story.
     int reportsLeft = 5;
-    for (const auto& [severity, line] : lines_)
-        if (severity == Severity::Error && reportsLeft-- > 0) ADD_FAILURE() << "error in the log: " << line;
+    for (const auto& [severity, line] : lines_) {
+        // A text that the sheets lack shows English, or its key, to every other language's players.
+        const bool isUntranslated = untranslatedFails && line.find(kUntranslated) != std::string::npos;
+        if ((severity == Severity::Error || isUntranslated) && reportsLeft-- > 0)
+            ADD_FAILURE() << (isUntranslated ? "missing from the translation sheets: " : "error in the log: ")
+                          << line;
+    }
 }
 
 Log::Sink WatchedLog::sink() {

@@ -36,6 +36,9 @@ public:
     /// Removes the lines that hold `text` and returns how many there were.
     int take(std::string_view text);
 
+    /// With the game's translation sheets read, a text that they lack fails the test too.
+    bool untranslatedFails = false;
+
 private:
     std::vector<std::pair<Severity, std::string>> lines_;
 };
