@@ -36,7 +36,8 @@ TEST(Sheets, FillEveryCellWithLettersThatTheFontsHave) {
         for (const CsvRow& row : rows) {
             ASSERT_EQ(row.size(), languages.size()) << name << ": " << row.front();
             for (std::size_t column = 1; column < row.size(); ++column) {
-                EXPECT_FALSE(row[column].empty()) << name << ": " << row.front() << " in " << languages[column];
+                EXPECT_FALSE(row[column].empty())
+                    << name << ": " << row.front() << " in " << languages[column];
                 for (const Typeface typeface : {Typeface::Regular, Typeface::Bold})
                     EXPECT_TRUE(undrawable(fonts, row[column], typeface).empty())
                         << name << ": " << row[column] << " in " << languages[column];
@@ -48,7 +49,8 @@ TEST(Sheets, FillEveryCellWithLettersThatTheFontsHave) {
 /// Every key of the scenes' and templates' texts, prompts and scan marks.
 std::set<std::string> keysOfTheGame(Runtime& runtime) {
     std::vector<Template> everything = runtime.scenes().definitions();
-    for (const auto& more : {content::itemTemplates(), content::facilityTemplates(), content::monsterTemplates()})
+    for (const auto& more :
+         {content::itemTemplates(), content::facilityTemplates(), content::monsterTemplates()})
         everything.insert(everything.end(), more.begin(), more.end());
     everything.push_back(content::templates::player);
     everything.push_back(content::templates::ship);
