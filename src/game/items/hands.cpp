@@ -159,7 +159,10 @@ Routine IKHandsTargetsManager::lerpToTarget(Ref<FastIKFabric> solver, Ref<Object
     solver->Target = target;
 }
 
-void IKHandsTargetsManager::relayHideStatus(Ref<Object> item, bool newValue, NetId ignoreId) {
+void IKHandsTargetsManager::relayHideStatus(Connection& sender, Ref<Object> item, bool newValue,
+                                            NetId ignoreId) {
+    // Only a player's own phone speaks for the items in that player's hands.
+    if (sender.player() != &identity() || ignoreId != netId()) return;
     if (InventoryItem* found = itemHeldBy(*this, item)) found->RpcHideItem(newValue, ignoreId);
 }
 

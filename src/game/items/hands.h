@@ -75,7 +75,7 @@ private:
         return item && item->mesh && (isLocalPlayer() || !item->isInLocalSlot());
     }
     bool holds(const Item& item) const { return item && itemHeldBy(*this, item->object()); }
-    void relayHideStatus(Ref<Object> item, bool newValue, NetId ignoreId);
+    void relayHideStatus(Connection& sender, Ref<Object> item, bool newValue, NetId ignoreId);
     void relayMesh(Item item, Ref<Object> parent, int index, bool isOwnerImportant);
     template <auto call>
     void relayIfHeld(Item item) {

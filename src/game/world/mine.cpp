@@ -15,7 +15,9 @@ void MineTrigger::onTriggerExit(Collider& other) {
     CmdExplode(other.object().getInParents<Identity>()->id());
 }
 
-void MineTrigger::relayExplosion(NetId walker) {
+void MineTrigger::relayExplosion(Connection& sender, NetId walker) {
+    // The walker's phone has shown the blast already; a client that named another player would hide it there.
+    if (!sender.player() || sender.player()->id() != walker) return;
     RpcExplode(walker);
     run(vanishNextFrame());
 }

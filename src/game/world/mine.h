@@ -15,7 +15,7 @@ public:
 private:
     void onTriggerEnter(Collider& other) override;
     void onTriggerExit(Collider& other) override;
-    void relayExplosion(NetId walker);
+    void relayExplosion(Connection& sender, NetId walker);
     Routine vanishNextFrame();
     void showUnlessWalker(NetId walker);
     void showExplosion();

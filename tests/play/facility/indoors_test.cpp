@@ -11,6 +11,7 @@
 #include "game/world/mine.h"
 #include "game/world/turret.h"
 #include "rig/crew.h"
+#include "rig/intruder.h"
 
 #include <map>
 
@@ -233,6 +234,19 @@ TEST_F(Indoors, AMineGoesOffOnSteppingOff) {
     crew.wait(1);
     EXPECT_LT(gauge.position().x, -0.3f);
     EXPECT_NEAR(gauge.position().y, kFacilityOrigin.y, 0.3f);
+}
+
+TEST_F(Indoors, AMineTakesNoWordForItsBlastFromAnotherThanWhoSteppedOff) {
+    enter({-2.8f, 0, -2.6f}, {1, 0, -2});
+    spawn(templates::mine, {1, 0, 1});
+    // A phone that claims somebody else stepped off would keep the blast from that player's screen.
+    Intruder intruder(crew);
+    Writer forged = ada.the<MineTrigger>().members().front()->header();
+    forged.write(bram.network().localPlayer()->id());
+    intruder.sendMessage(forged.bytes);
+    crew.wait(1);
+    for (Phone* phone : crew.phones()) EXPECT_TRUE(phone->find<MineTrigger>());
+    EXPECT_EQ(healthOf(bram), 100);
 }
 
 TEST_F(Indoors, ATurretHitsInItsConeAndNotThroughAWall) {

@@ -1,4 +1,5 @@
 #include "game/common/noise.h"
+#include "game/items/hands.h"
 #include "game/items/registry.h"
 #include "play/items/stage.h"
 
@@ -262,6 +263,18 @@ TEST(Carrying, CommandsThatNameNoItemDoNothing) {
         EXPECT_TRUE(phone->isInGame() && AllSpawnableItems::instance(*phone));
         EXPECT_TRUE(phone->findAll<InventoryItem>(Inactive::Include).empty());
     }
+}
+
+TEST(Carrying, NobodyHidesWhatIsInAnotherPlayersHands) {
+    Crew crew(3);
+    gather(crew);
+    const InventoryItem& torch = give(crew[0], "Torch");
+    crew.wait(0.5f);
+    Phone& bram = crew[1];
+    auto& adasHands = *bram.bodyOf(crew[0]).root().getInChildren<IKHandsTargetsManager>(Inactive::Include);
+    adasHands.CmdChangeHideStatus(bram.copyOf(torch).object(), true, bram.network().localPlayer()->id());
+    crew.wait(0.5f);
+    for (Phone* phone : crew.phones()) EXPECT_TRUE(seesInHand(*phone, crew[0], torch)) << phone->nickname;
 }
 
 } // namespace
