@@ -163,4 +163,24 @@ TEST(Online, AGameLostInTheBackgroundCanBeJoinedAgain) {
     EXPECT_EQ(host.network().connections().size(), 2u);
 }
 
+TEST(Online, AStalledRelayFreezesTheGuestUntilItAnswersAgain) {
+    OnlineCrew online;
+    Phone& host = online.host();
+    Phone& guest = online.joinByCode(host);
+    online.services.setStalled(true);
+    online.crew.waitUntil([&] { return guest.shows("not answering"); }, 7, "the overlay");
+    const Vec3 before = guest.picture("online-stall").position();
+    guest.shared<Input>().press(Key::W);
+    online.crew.wait(0.5f);
+    EXPECT_THAT(guest.position(), IsNear(before));
+
+    // The links resend on the wall clock, which the game's clock outruns here.
+    online.services.setStalled(false);
+    ASSERT_TRUE(pumpUntil([&] { online.crew.frame(); }, [&] { return !guest.shows("not answering"); }));
+    online.crew.wait(0.6f);
+    EXPECT_GT(distance(guest.position(), before), 1);
+    EXPECT_FALSE(host.shows("not answering"));
+    EXPECT_EQ(host.network().connections().size(), 2u);
+}
+
 } // namespace
