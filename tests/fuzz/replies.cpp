@@ -7,5 +7,5 @@ void fuzz(engine::ByteView input) {
     using namespace game;
     if (const auto config = ConfigDownLoader::GameConfig::parse(textOf(input)))
         require(!VersionChecker::IsVersionOutdated(config->gameVersion, config->gameVersion));
-    RoomData::parseList(textOf(input));
+    JsonHelper::FromJson<RoomData>(textOf(input));
 }

@@ -307,7 +307,7 @@ Dropdown& dropdown(Object& parent, std::string name, const Place& place, std::ve
     return made;
 }
 
-ScrollView& scrollView(Object& parent, std::string name, const Place& place) {
+ScrollView& scrollView(Object& parent, std::string name, const Place& place, bool stacks) {
     constexpr float kThumbWidth = 6;
     Rect& window = group(parent, std::move(name), place);
     window.clipsChildren = true;
@@ -315,7 +315,7 @@ ScrollView& scrollView(Object& parent, std::string name, const Place& place) {
     ScrollView& made = object.add<ScrollView>();
     made.content =
         group(object, "content", {align::topLeft, align::topRight, align::topLeft, {}, {-kScrollBarRoom, 0}});
-    made.content->object().add<Column>();
+    if (stacks) made.content->object().add<Column>();
     const Place thumb{align::topRight, align::topRight, align::right, {}, {kThumbWidth, 0}};
     made.thumb = image(object, "thumb", thumb, nullptr, theme::dimAmber).object().require<Rect>();
     return made;

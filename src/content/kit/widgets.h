@@ -90,8 +90,9 @@ TextInput& textInput(Object& parent, std::string name, const Place& place,
                      const std::string& placeholderKey = {});
 Dropdown& dropdown(Object& parent, std::string name, const Place& place,
                    std::vector<std::string> options = {});
-/// Add rows to `content->object()`, each placed with `row(0, height)`: a `Column` stacks them.
-ScrollView& scrollView(Object& parent, std::string name, const Place& place);
+/// Add rows to `content->object()`, each placed with `row(0, height)`: a `Column` stacks them, unless
+/// `stacks` is off and whoever adds the rows places them and sizes the content.
+ScrollView& scrollView(Object& parent, std::string name, const Place& place, bool stacks = true);
 
 struct Dialog {
     /// Covers the parent and stops its touches; switch this on and off.

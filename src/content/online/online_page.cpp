@@ -15,6 +15,7 @@ using namespace widgets;
 namespace {
 
 constexpr float kLeftWidth = 470, kGutter = 36, kLine = theme::touchSize + theme::gap;
+constexpr float kRowHeight = 76;
 constexpr TextStyle kHeading{.size = theme::smallText, .color = theme::dimAmber, .alignment = align::left};
 
 void buildLobbyRow(Builder& root) {
@@ -22,7 +23,7 @@ void buildLobbyRow(Builder& root) {
     rect.anchorMin = align::topLeft;
     rect.anchorMax = align::topRight;
     rect.pivot = align::top;
-    rect.size = {0, 76};
+    rect.size = {0, kRowHeight};
     Object& plate = panel(root, "plate", stretch()).object();
 
     auto& line = root.add<LobbyPosition>();
@@ -94,7 +95,8 @@ void addRoomList(Object& column) {
         .clicked.connect(list, &LobbiesList::Reload);
 
     const Place below = stretch(0, 0, 0, 32 + kLine);
-    list.contentContainer = scrollView(column, "rooms", below).content->object();
+    list.contentContainer = scrollView(column, "rooms", below, false).content;
+    list.rowPitch = kRowHeight + 8;
     list.searchingPlaceHolder = label(column, "Searching...", below, {.color = theme::dimAmber}).object();
     list.logText = text(column, "list message", below, {}, {.color = theme::paper});
 }

@@ -6,48 +6,42 @@
 namespace game {
 namespace {
 
-void post(Runtime& runtime, std::string_view action, Json::Record body) {
-    runtime.shared<WebClient>().post(fmt::format("{}?action={}", lobbyApiUrl(runtime), action),
-                                     Json(std::move(body)).text());
+void post(Runtime& runtime, const std::string& apiUrl, std::string_view action, const Json& body) {
+    runtime.shared<WebClient>().post(fmt::format("{}?action={}", apiUrl, action), body.text());
 }
 
 } // namespace
 
-std::optional<std::vector<RoomData>> RoomData::parseList(std::string_view text) {
-    const auto json = Json::parse(text);
-    const auto* entries = json ? json->as<Json::Array>() : nullptr;
-    if (!entries) return std::nullopt;
-    std::vector<RoomData> rooms;
-    for (const Json& room : *entries) {
-        if (!room.as<Json::Record>()) return std::nullopt;
-        rooms.push_back(
-            {room.memberOr<std::string>("room_code"), room.memberOr<std::string>("room_name"),
-             room.memberOr<std::string>("host_name"), int(room.memberOr<std::int64_t>("host_account_id")),
-             int(room.memberOr<std::int64_t>("players_amount")), room.memberOr<std::string>("region")});
-    }
-    return rooms;
+Json RoomData::toJson() const {
+    return Json::Record{{"room_code", room_code},           {"room_name", room_name},
+                        {"host_name", host_name},           {"host_account_id", host_account_id},
+                        {"players_amount", players_amount}, {"region", region}};
+}
+
+std::optional<RoomData> RoomData::fromJson(const Json& json) {
+    if (!json.as<Json::Record>()) return std::nullopt;
+    return RoomData{json.memberOr<std::string>("room_code"),
+                    json.memberOr<std::string>("room_name"),
+                    json.memberOr<std::string>("host_name"),
+                    int(json.memberOr<std::int64_t>("host_account_id")),
+                    int(json.memberOr<std::int64_t>("players_amount")),
+                    json.memberOr<std::string>("region")};
 }
 
 std::string lobbyApiUrl(Runtime& runtime) {
     return runtime.stored().text(Constants::LobbyApiUrlKey, "https://lobby.invalid/");
 }
 
-void listRoom(Runtime& runtime, const RoomData& room) {
-    post(runtime, "add",
-         {{"room_code", room.room_code},
-          {"room_name", room.room_name},
-          {"host_name", room.host_name},
-          {"host_account_id", room.host_account_id},
-          {"players_amount", room.players_amount},
-          {"region", room.region}});
+void listRoom(Runtime& runtime, const std::string& apiUrl, const RoomData& room) {
+    post(runtime, apiUrl, "add", room.toJson());
 }
 
-void unlistRoomsOfHost(Runtime& runtime, int hostAccountId) {
-    post(runtime, "delete_by_host_id", {{"host_account_id", hostAccountId}});
+void unlistRoomsOfHost(Runtime& runtime, const std::string& apiUrl, const HostIdPayload& host) {
+    post(runtime, apiUrl, "delete_by_host_id", host.toJson());
 }
 
 void RemoveLobbyFromDB::Remove(Runtime& runtime, const std::string& roomCode) {
-    post(runtime, "remove_by_code", {{"room_code", roomCode}});
+    post(runtime, lobbyApiUrl(runtime), "remove_by_code", RoomCodePayload{roomCode}.toJson());
 }
 
 } // namespace game

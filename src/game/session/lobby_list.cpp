@@ -17,11 +17,16 @@ void LobbyPosition::Init(std::string roomId, std::string name, std::string host,
 }
 
 void LobbyPosition::JoinGame() {
-    if (auto* menu = object().getInParents<MenuConnect>()) menu->JoinGame(joinCode, true);
+    auto* menu = object().getInParents<MenuConnect>();
+    if (!menu) return;
+    menu->JoinGame(joinCode, true);
+    // The join goes on without the page, and its other buttons must not start a second one.
+    menu->object().setActive(false);
 }
 
 void LobbiesList::Reload() {
-    for (Object* row : contentContainer->children()) row->destroy();
+    for (Object* row : contentContainer->object().children()) row->destroy();
+    contentContainer->size.y = 0;
     searchingPlaceHolder->setActive(true);
     logText->object().setActive(false);
     fetching.run(fetch());
@@ -29,6 +34,7 @@ void LobbiesList::Reload() {
 
 void LobbiesList::onEnable() {
     regionDropdown->show(stored().integer(Constants::TargetRegionPlayerPrefsKey));
+    apiUrl = lobbyApiUrl(runtime());
     Reload();
 }
 
@@ -38,21 +44,25 @@ void LobbiesList::onDisable() {
 
 Routine LobbiesList::fetch() {
     constexpr std::string_view kFailure = "Oops! Something went wrong :(";
-    const std::string address = lobbyApiUrl(runtime()) +
-                                "?action=get&region=" + regionDropdown->options().at(regionDropdown->value());
+    const std::string address =
+        apiUrl + "?action=get&region=" + regionDropdown->options().at(regionDropdown->value());
     if (!address.starts_with("https://")) co_return showMessage(kFailure);
 
     const Pending<Reply> reply = shared<WebClient>().get(address);
     co_await reply.settled();
-    const auto rooms = reply.failed() ? std::nullopt : RoomData::parseList(reply.value().body);
+    const auto rooms = reply.failed() ? std::nullopt : JsonHelper::FromJson<RoomData>(reply.value().body);
     if (!rooms) co_return showMessage(kFailure);
     if (rooms->empty()) co_return showMessage("There aren’t any active lobbies right now.");
 
     searchingPlaceHolder->setActive(false);
-    for (const RoomData& room : *rooms) {
-        instantiate(lobbyPositionPrefab, contentContainer->pose(), contentContainer.get())
-            .require<LobbyPosition>()
-            .Init(room.room_code, room.room_name, room.host_name, room.players_amount, room.region);
+    for (int i = 0; i < int(rooms->size()); ++i) {
+        const RoomData& room = (*rooms)[i];
+        Object& row = instantiate(lobbyPositionPrefab, {}, &contentContainer->object());
+        row.require<Rect>().anchoredPosition = {0, -rowPitch * float(i)};
+        row.require<LobbyPosition>().Init(room.room_code, room.room_name, room.host_name, room.players_amount,
+                                          room.region);
+        // Down to the row's foot, so that the last one can be scrolled into view whole.
+        contentContainer->size.y = rowPitch * float(i + 1);
         co_await nextFrame();
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/controls.h"
+#include "engine/ui/rect.h"
 #include "engine/ui/text.h"
 
 namespace game {
@@ -26,11 +27,13 @@ class LobbiesList : public Component {
 public:
     Template lobbyPositionPrefab;
     Ref<Object> searchingPlaceHolder;
-    /// Stacks the rows.
-    Ref<Object> contentContainer;
+    /// The rows hang from its top, one `rowPitch` below the other.
+    Ref<Rect> contentContainer;
     /// Its options are the regions' display names.
     Ref<Dropdown> regionDropdown;
     Ref<Text> logText;
+    /// The row template's height and the gap below it.
+    float rowPitch = 130;
 
     void Reload();
 
@@ -40,6 +43,7 @@ private:
     Routine fetch();
     void showMessage(std::string_view key);
 
+    std::string apiUrl;
     RoutineSlot fetching{this};
 };
 

@@ -32,6 +32,7 @@ void OnlineRoomManager::UpdateRoomInfo() {
 void OnlineRoomManager::onStartClient() {
     networkManager = find<NetworkManagerOnline>(Inactive::Include);
     if (!networkManager || !isLocalPlayer()) return remove();
+    apiUrl = lobbyApiUrl(runtime());
     roomCodeTab->setActive(true);
     roomCode->text = networkManager->allocation().joinCode;
     isHost = isServer();
@@ -73,15 +74,17 @@ Routine OnlineRoomManager::checkAllocation() {
 
 void OnlineRoomManager::list() {
     if (lobbyInactive) return;
-    listRoom(runtime(), {roomCode->text, stored().text(Constants::RoomNamePlayerPrefsKey),
-                         stored().text(Constants::PlayerNicknamePlayerPrefsKey),
-                         stored().integer(Constants::UnicIdPlayerPrefsKey),
-                         int(std::ranges::count_if(network().connections(), &Connection::player)),
-                         displayNameOf(networkManager->allocation().region)});
+    listRoom(runtime(), apiUrl,
+             {roomCode->text, stored().text(Constants::RoomNamePlayerPrefsKey),
+              stored().text(Constants::PlayerNicknamePlayerPrefsKey),
+              stored().integer(Constants::UnicIdPlayerPrefsKey),
+              int(std::ranges::count_if(network().connections(), &Connection::player)),
+              displayNameOf(networkManager->allocation().region)});
 }
 
 void OnlineRoomManager::unlist() {
-    if (!lobbyInactive) unlistRoomsOfHost(runtime(), stored().integer(Constants::UnicIdPlayerPrefsKey));
+    if (!lobbyInactive)
+        unlistRoomsOfHost(runtime(), apiUrl, {stored().integer(Constants::UnicIdPlayerPrefsKey)});
 }
 
 } // namespace game

@@ -33,6 +33,8 @@ private:
     void list();
     void unlist();
 
+    /// Read once, so that a room is taken off the very lobby that lists it.
+    std::string apiUrl;
     Ref<NetworkManagerOnline> networkManager;
     bool isHost = false;
     /// The relay has lost the room: nothing more is sent about it.

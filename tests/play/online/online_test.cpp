@@ -98,10 +98,11 @@ TEST(Online, AWrongCodeCanBeMendedAndADeadRoomLeavesTheList) {
     guest.tap("code field").fingers.type("NOROOM").tap("Join by code");
     online.awaitText(guest, "wrong room ID").tap("OK");
 
-    listRoom(guest, {"GONE42", "Ghost ship", "Nobody", 7, 1, "Europe"});
+    listRoom(guest, lobbyApiUrl(guest), {"GONE42", "Ghost ship", "Nobody", 7, 1, "Europe"});
     online.awaitList(guest, "Ghost ship");
     online.awaitText(guest.tap("join room"), "this room doesn't exist anymore").tap("OK");
-    online.awaitList(guest, kNoRooms);
+    EXPECT_FALSE(guest.shows("Open rooms"));
+    online.awaitList(online.openPage(guest), kNoRooms);
     EXPECT_TRUE(online.enter(guest, "Create room").isInGame());
 }
 
