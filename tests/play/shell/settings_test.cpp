@@ -71,6 +71,15 @@ TEST(Settings, ASlowGameSwitchesToThePerformanceModeByItself) {
 
 TEST(Layout, SurvivesARestartAndAnotherWindowSize) {
     TemporaryFolder profile;
+    {
+        // A fresh install keeps the layout as designed, to reset to, and has no layout of the player's yet.
+        TemporaryFolder fresh;
+        Crew crew(0);
+        crew.addPhone({.profile = fresh.path()}).host();
+        crew.wait(0.3f);
+        EXPECT_TRUE(readFile(fresh.path() + "/filesDefaultUILayout"));
+        EXPECT_FALSE(readFile(fresh.path() + "/filesCustomUILayout"));
+    }
     Vec2 placed;
     {
         Crew crew(0);
