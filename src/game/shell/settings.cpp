@@ -6,7 +6,7 @@
 #include "engine/text/translations.h"
 #include "game/common/constants.h"
 #include "game/common/localization.h"
-#include "game/common/mixer_groups.h"
+#include "game/sync/local_player.h"
 
 #include <algorithm>
 #include <climits>
@@ -15,7 +15,8 @@ namespace game {
 using namespace Constants;
 
 void Settings::SetGraphicsQuality() {
-    // Put off, not dropped: the end of a quick drag is the value that the player means.
+    // Put off, not dropped: the end of a quick drag is the value that the player means, and what the slider
+    // shows. A dropped last change would leave the view and the stored value behind the slider.
     if (now() <= lastTime) return throttled.run(applyRenderScaleSoon());
     shared<Graphics>().renderScale = graphicQualitySlider->value();
     stored().setReal(GraphicsKey, graphicQualitySlider->value());
@@ -31,7 +32,7 @@ void Settings::SetPlayersVolume() {
     const float value = voiceVolumeSlider->value();
     const float decibels =
         value <= 0.001f ? Mixer::kSilentLevel : clamp(value / 2.5f * 29 - 9, Mixer::kSilentLevel, 20.0f);
-    shared<Mixer>().setLevel(mixerGroups::voices, decibels);
+    shared<Mixer>().setLevel(*voiceAudioMixerGroup, decibels);
     stored().setReal(PlayersVolumeKey, value);
 }
 
@@ -77,9 +78,12 @@ void Settings::onCreate() {
 }
 
 void Settings::init() {
+    constexpr float kWantedLines = 520;
     storeFirstStartValues();
     if (inputField) inputField->setText(stored().text(PlayerNicknamePlayerPrefsKey));
-    const Values usual = defaults();
+    screenHeight = stored().integer(ScreenHeightKey);
+    deafoltResolution = clamp(kWantedLines / float(std::max(screenHeight, 1)), 0.2f, 0.5f);
+    const Values usual{deafoltResolution};
     setSliders({stored().real(GraphicsKey, usual.renderScale),
                 stored().real(PlayersVolumeKey, usual.playersVolume), stored().real(VolumeKey, usual.volume),
                 stored().real(SensitivityKey, usual.sensitivity),
@@ -98,11 +102,6 @@ void Settings::storeFirstStartValues() {
     }
     if (stored().integer(UnicIdPlayerPrefsKey) == 0)
         stored().setInteger(UnicIdPlayerPrefsKey, random().integer(INT_MIN, INT_MAX));
-}
-
-Settings::Values Settings::defaults() const {
-    constexpr float kWantedLines = 520;
-    return {clamp(kWantedLines / float(std::max(stored().integer(ScreenHeightKey), 1)), 0.2f, 0.5f)};
 }
 
 void Settings::setSliders(const Values& values) {
@@ -131,9 +130,12 @@ void Settings::pressFpsButton(int cap) {
             return fpsButtons.at(i)->clicked();
 }
 
-void PerformantModHandler::onStart() {
-    auto* settings = find<Settings>(Inactive::Include);
-    if (!settings) return remove();
+Routine PerformantModHandler::follow() {
+    // Until then the scene may still hold other players' copies of the panel, on their way out.
+    while (!shared<Network>().localPlayer()) co_await nextFrame();
+    settings = ofLocalPlayer<Settings>(runtime());
+    if (!settings) settings = find<Settings>(Inactive::Include);
+    if (!settings) co_return remove();
     settings->OnPerformantModChange.connect(*this, &PerformantModHandler::apply);
     apply(stored().integer(PerfomanceModeKey) == 1);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/ui/text_input.h"
 #include "game/common/interface_actions.h"
+#include "game/common/mixer_groups.h"
 
 #include <array>
 
@@ -14,6 +15,8 @@ public:
     static constexpr std::array<int, 5> fpsRange{30, 60, 90, 120, 144};
 
     Signal<bool> OnPerformantModChange;
+    /// The group whose level the voice slider sets.
+    const MixerGroup* voiceAudioMixerGroup = &mixerGroups::voices;
     Ref<Slider> voiceVolumeSlider, volumeSlider, sensitivitySlider, graphicQualitySlider;
     Ref<Toggle> postProcessingToggle, performanceModToggle;
     /// The nickname.
@@ -21,6 +24,10 @@ public:
     float soundVolumeMultiplyer = 2;
     /// One for each entry of `fpsRange`.
     std::vector<Ref<Button>> fpsButtons;
+    /// The screen height at the first start, in pixels: the default render scale follows from it, so that it
+    /// stays the same when the window changes later.
+    int screenHeight = 0;
+    float deafoltResolution = 0.5f;
     /// The least time between two changes of the render scale.
     float timedelay = 0.15f;
 
@@ -34,11 +41,11 @@ public:
     void SetNewNickName();
 
     void SetTargetFps(int targetFps);
-    void ToDefault() { setSliders(defaults()); }
+    void ToDefault() { setSliders({deafoltResolution}); }
 
 private:
     struct Values {
-        float renderScale;
+        float renderScale = 0.5f;
         float playersVolume = 1.3f;
         float volume = 1;
         float sensitivity = 0.8f;
@@ -51,7 +58,6 @@ private:
     void onStart() override { init(); }
     void init();
     void storeFirstStartValues();
-    Values defaults() const;
     void setSliders(const Values& values);
     void pressFpsButton(int cap);
     Routine applyRenderScaleSoon();
@@ -60,15 +66,18 @@ private:
     RoutineSlot throttled{this};
 };
 
-/// Runs one of two events for the performance mode, at the start and at every change.
+/// Runs one of two events for the performance mode, once the local player is there and at every change.
 class PerformantModHandler : public Component {
 public:
     Ref<Event> modEnabled;
     Ref<Event> modDisabled;
 
 private:
-    void onStart() override;
+    void onStart() override { run(follow()); }
+    Routine follow();
     void apply(bool isOn) { callIfSet(isOn ? modEnabled : modDisabled); }
+
+    Ref<Settings> settings;
 };
 
 /// Shows the frame rate, and trades post-processing for the performance mode when that stays low.
