@@ -34,6 +34,8 @@ void NetworkChat::showDisconnected(const std::string& message) {
 
 void NetworkChat::leaveWith(const std::string& message) {
     showDisconnected(message);
+    // The stop destroys every spawned object before another message is read: the ship goes, and this channel
+    // with it, so nothing more of this game reaches a phone that was sent away.
     network().stop();
 }
 

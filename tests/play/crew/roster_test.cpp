@@ -65,6 +65,7 @@ TEST(Roster, AKickedPlayerIsOutAndStaysOutAndNobodyElseIs) {
     EXPECT_THAT(chatOn(crew[3]), HasSubstr("Cleo left the game..."));
     crew.wait(2.5f);
     EXPECT_TRUE(kicked.shows("you were kicked out!"));
+    EXPECT_FALSE(kicked.find<NetworkChat>(Inactive::Include));
 
     kicked.link.delay = 0;
     kicked.join();
