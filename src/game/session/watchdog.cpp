@@ -3,6 +3,7 @@
 #include "game/player/camera_look.h"
 #include "game/player/controller.h"
 #include "game/sync/local_player.h"
+#include "game/sync/network_transform.h"
 
 namespace game {
 
@@ -11,8 +12,18 @@ void ClientCheckServerConnection::onStartClient() {
     if (isLocalPlayer() && !isServer()) after(random().real(1, 2), [this] { runDetached(beat()); });
 }
 
+void ClientCheckServerConnection::onFocus(bool hasFocus) {
+    if (hasFocus && isLocalPlayer() && !isServer()) CmdUpdateTransforms();
+}
+
+void ClientCheckServerConnection::resendPoses(Connection& sender) {
+    for (PoseSync* pose : findAll<PoseSync>()) pose->resendTo(sender);
+}
+
 Routine ClientCheckServerConnection::beat() {
     for (;;) {
+        // A command would not reach the host, so the silence would be no sign of trouble.
+        while (!network().isConnected() || !network().isReady()) co_await nextStep();
         CmdRequestResponce();
         co_await realSeconds(playerNotified ? blockedRefreshRate : sendRefreshRate);
         if (resiveResponse == playerNotified) showConnectionStatusMsg(!resiveResponse);

@@ -27,6 +27,15 @@ void PoseSync::onFocus(bool hasFocus) {
     if (hasFocus && netId()) place({serverPosition, serverRotation});
 }
 
+void PoseSync::resendTo(Connection& client) const {
+    if (netId()) TargetRpcPlace(client, serverPosition, serverRotation);
+}
+
+void PoseSync::placeUnlessMover(Vec3 position, Quat rotation) {
+    // What arrived before this is older, and gliding through it would show the others where they were.
+    if (!isMover()) place({position, rotation});
+}
+
 Pose PoseSync::currentPose() const {
     return space == Space::World ? object().pose() : Pose{object().localPosition(), object().localRotation()};
 }

@@ -15,6 +15,9 @@ public:
     /// The share of the remaining gap that a follower closes in each physics step.
     float lerpSpeed = 0.2f;
 
+    /// On the host: tells that client where the object is now, and the client puts it there at once.
+    void resendTo(Connection& client) const;
+
 protected:
     enum class Mover { Owner, Host };
     enum class Space { World, Parent };
@@ -33,6 +36,7 @@ private:
     void sendIfMoved();
     void follow();
     void publish(Vec3 position, Quat rotation);
+    void placeUnlessMover(Vec3 position, Quat rotation);
 
     const Mover mover;
     const Space space;
@@ -42,6 +46,7 @@ private:
     Synced<Vec3> serverPosition{this};
     Synced<Quat> serverRotation{this};
     Command<Vec3, Quat> CmdSendTransform{this, Sender::Owner, &PoseSync::publish};
+    TargetCall<Vec3, Quat> TargetRpcPlace{this, &PoseSync::placeUnlessMover};
 };
 
 class NetworkTransform : public PoseSync {

@@ -29,6 +29,24 @@ TEST(Watchdog, AStallFreezesThePlayerUntilTheHostAnswersAgain) {
     EXPECT_FALSE(crew[0].shows("not answering"));
 }
 
+TEST(Watchdog, BackFromTheBackgroundAGuestSeesTheOthersWhereTheyAreAtOnce) {
+    Crew crew(2);
+    Phone& host = crew[0].placeAt({1.5f, 0, -4});
+    Phone& guest = crew[1].placeAt({-1, 0, -2});
+    // As on a phone whose system lets the game hear nothing of the network while it is away.
+    guest.setFocus(false);
+    guest.link.stalled = true;
+    host.steer({0, 1}, 1);
+    crew.wait(0.5f);
+    const Vec3 stale = guest.bodyOf(host).position();
+    ASSERT_GT(distance(stale, host.position()), 2);
+
+    guest.setFocus(true);
+    guest.link.stalled = false;
+    crew.wait(4 * kFrame);
+    EXPECT_THAT(guest.bodyOf(host).position(), IsNear(host.position(), 0.05f));
+}
+
 TEST(Voice, IsHeardByDistanceThroughLossAndByMonstersButNotWhenMutedOrDead) {
     const auto speakers = Speakers::inMemory();
     ToneMicrophone microphone;
