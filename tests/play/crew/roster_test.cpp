@@ -137,6 +137,22 @@ TEST(Chat, CarriesOnlySoFarAndTypingMovesNobody) {
     crew[1].picture("chat");
 }
 
+TEST(Chat, IsHeardAt67MetresButNotAt69) {
+    Crew crew(3);
+    crew.landAt("Experimentation");
+    Phone &speaker = crew[1], &listener = crew[2];
+    const Vec3 from{0, -1.5f, -14};
+    speaker.placeAt(from);
+    for (const auto& [metres, isHeard] : {std::pair{67.0f, true}, {69.0f, false}}) {
+        SCOPED_TRACE(metres);
+        const std::string words = fmt::format("calling from {} metres", metres);
+        listener.placeAt(from + Vec3{0, 0, -metres});
+        ASSERT_NEAR(distance(listener.position(), speaker.position()), metres, 0.3f);
+        say(speaker, words);
+        EXPECT_EQ(chatOn(listener).find(words) != std::string::npos, isHeard);
+    }
+}
+
 TEST(Chat, TheHistoryStaysWithinItsLimitInWholeCharacters) {
     Crew crew(2);
     std::string flood = "\xff";
