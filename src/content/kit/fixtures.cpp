@@ -4,6 +4,7 @@
 #include "content/kit/wires.h"
 #include "engine/ui/text.h"
 #include "game/common/localization.h"
+#include "game/crew/spectator.h"
 #include "game/items/emotes.h"
 #include "game/player/ladder.h"
 #include "game/player/player_actions.h"
@@ -82,6 +83,9 @@ WorldText& lettering(Builder sign, const std::string& key, Vec2 box, Color color
 void railing(Builder holder, const std::vector<Vec3>& path, const Material& material) {
     constexpr float kHeight = 1.05f, kPostGap = 1.6f;
     const Shape post = box({0.05f, kHeight, 0.05f}).openTowards(kDown).at(kUp * (kHeight / 2));
+    // Its panels stop a player, but a spectator's camera looks between the rails.
+    const Builder panels = holder.child("railing panels");
+    panels.add<IgnoreColliderTag>();
     holder.shape(post.at(path.front()), material);
     for (std::size_t i = 1; i < path.size(); ++i) {
         const Vec3 from = path[i - 1], to = path[i];
@@ -91,7 +95,7 @@ void railing(Builder holder, const std::vector<Vec3>& path, const Material& mate
         holder.shape(beam(from, to, {0.06f, 0.06f}).at(kUp * kHeight) +
                          beam(from, to, {0.03f, 0.04f}).at(kUp * 0.55f),
                      material);
-        holder.blocker(beam(from, to, {0.06f, kHeight}).at(kUp * (kHeight / 2)));
+        panels.blocker(beam(from, to, {0.06f, kHeight}).at(kUp * (kHeight / 2)));
     }
 }
 
