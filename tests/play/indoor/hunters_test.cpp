@@ -89,6 +89,63 @@ TEST_F(Watchers, AWatcherWhoDiesOrLeavesHoldsTheCoilHeadNoLonger) {
     crew.waitUntil([&] { return !coil.isSpecteded; }, 1, "the thaw");
 }
 
+/// With nobody near it walks the rooms, and on every phone it shows what it does.
+struct Stalker : Watchers {
+    CoilHead& coil = spawnAlone();
+
+    CoilHead& spawnAlone() {
+        sendOutside(bram);
+        return spawn<CoilHead>(templates::coilHead);
+    }
+    void expectGait(std::string_view gait, float seconds) {
+        const auto walks = [&](Phone& phone) {
+            const auto& legs = *phone.the<CoilHead>().object().getInChildren<NetworkAnimator>();
+            return legs.animator->currentState(0) == gait;
+        };
+        crew.waitUntil([&] { return walks(ada) && walks(bram); }, seconds, gait);
+    }
+    void expectLive(bool isLive) {
+        for (Phone* phone : {&ada, &bram})
+            EXPECT_EQ(phone->the<CoilHead>().object().descendant("current")->isActive(), isLive)
+                << phone->nickname;
+    }
+    /// The highest of its speeds over a quarter of a second, while it has not got that far.
+    float topSpeedUntil(float farDoor) {
+        constexpr float kSpell = 0.25f, kLongest = 40;
+        float fastest = 0;
+        for (float spent = 0; coil.position().z < hall({0, 0, farDoor}).z; spent += kSpell) {
+            if (spent > kLongest) throw std::runtime_error("it never went out through the far door");
+            fastest = std::max(fastest, wayCovered(coil, kSpell) / kSpell);
+        }
+        return fastest;
+    }
+};
+
+TEST_F(Stalker, WandersAloneChasesWhomItSpotsAndWandersAgainWhenAllHaveGone) {
+    expectGait("stalk", 1);
+    EXPECT_NEAR(topSpeedUntil(11), coil.wanderingSpeed, 0.3f) << "it walks the rooms";
+    expectLive(true);
+
+    // Bram comes back in with his back to it, in its line of sight through the hall.
+    put(bram, {0, 0, -3}).lookAt(hall(kBehind));
+    expectGait("sprint", 0.5f);
+    EXPECT_FALSE(coil.isSpecteded);
+    bram.lookAt(coil.position() + kUp * 1.5f);
+    crew.wait(0.3f);
+    EXPECT_LT(wayCovered(coil, 1), 0.01f) << "a look holds it";
+    expectLive(false);
+    EXPECT_GT(gap(coil, bram), 5) << "before it gets near";
+
+    bram.lookAt(hall(kBehind));
+    crew.waitUntil([&] { return !bram.the<CoilHead>().isSpecteded; }, 0.5f, "the thaw");
+    sendOutside(bram);
+    expectGait("stalk", 1);
+    EXPECT_EQ(healthOf(bram), 100);
+    EXPECT_LT(topSpeedUntil(11), coil.wanderingSpeed + 0.3f) << "it is back to its round";
+    expectLive(true);
+    EXPECT_LT(distance(coil.position(), bram.the<CoilHead>().position()), 0.6f);
+}
+
 TEST_F(Haunt, TheBlobBurnsAndSlowsButLeavesItsPreyForMusic) {
     Blob& blob = spawn<Blob>(templates::blob, {0, 0, 1.5f});
     bram.lookAt(hall({0, 0.7f, 1})).picture("blob at rest");
