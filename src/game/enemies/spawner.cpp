@@ -70,10 +70,10 @@ void IndoorSpawner::Spawn(EntitySpawnInfo* row) {
 Vec3 IndoorSpawner::getSpawnPosition() const {
     constexpr int kTries = 15;
     constexpr float kLeastDistance = 35;
-    const Object* player = closestOf(ActivePlayers, position());
     Vec3 point;
     for (int i = 0; i < kTries; ++i) {
         point = facilityGenerator->GetRandomeGridPointPosition();
+        const Object* player = closestOf(ActivePlayers, position());
         if (distance(point, player ? player->position() : Vec3()) > kLeastDistance) break;
     }
     return point;
