@@ -20,6 +20,12 @@ void Spider::onCreate() {
         log().warn("The xyz scales of the Spider are not equal. Please make sure they are. The scale of the "
                    "spider is defaulted to be the Y scale and a lot of values depend on this scale.");
     rb = object().require<RigidBody>();
+    downRayRadius = downRaySize * getColliderRadius();
+    downRay = SphereCast(position(), -object().up(), downRayLength * getColliderLength(), downRayRadius,
+                         object(), object());
+    forwardRay = SphereCast(position(), object().forward(), forwardRayLength * getColliderLength(),
+                            forwardRaySize * getColliderRadius(), object(), object());
+    bodyY = inverse(body->rotation()) * object().up();
     bodyDefaultCentroid =
         object().toLocal(body->position() + object().up() * (getScale() * bodyOffsetHeight));
 }
@@ -37,24 +43,21 @@ void Spider::onStep() {
 
 void Spider::onFrame() {
     const float breath = breathing ? std::sin(2 * kPi * now() / breathePeriod) + 1 : 0;
-    body->setPosition(object().toWorld(bodyDefaultCentroid) +
-                      body->up() * (breatheMagnitude * getColliderRadius() * breath));
+    body->setPosition(getDefaultCentroid() +
+                      (body->rotation() * bodyY) * (breatheMagnitude * getColliderRadius() * breath));
 }
 
 Spider::groundInfo Spider::GroundCheck() const {
     if (!groundCheckOn) return {};
-    const groundInfo ahead = feel(RayType::ForwardRay, object().forward(), forwardRayLength, forwardRaySize);
-    if (ahead.rayType != RayType::None) return ahead;
-    return feel(RayType::DownRay, -object().up(), downRayLength, downRaySize);
+    if (const groundInfo ahead = feel(forwardRay, RayType::ForwardRay); ahead.isGrounded) return ahead;
+    return feel(downRay, RayType::DownRay);
 }
 
-Spider::groundInfo Spider::feel(RayType rayType, Vec3 direction, float rayLength, float raySize) const {
-    const float radius = getColliderRadius(), reach = rayLength * capsuleCollider->height() * getScale();
-    const auto hit = shared<Physics>().sphereCast({position(), direction}, raySize * radius, reach,
-                                                  {walkableLayer, Triggers::Ignore});
+Spider::groundInfo Spider::feel(const SphereCast& ray, RayType rayType) const {
+    const auto hit = ray.castRay(shared<Physics>(), {walkableLayer, Triggers::Ignore});
     if (!hit) return {};
     const Vec3 center = object().toWorld(capsuleCollider->center());
-    return {normalized(hit->normal), distance(center, hit->point) - radius, rayType};
+    return {true, normalized(hit->normal), distance(center, hit->point) - getColliderRadius(), rayType};
 }
 
 void Spider::move(Vec3 direction, float speed) {
@@ -64,7 +67,7 @@ void Spider::move(Vec3 direction, float speed) {
     const float facing = clamp01(dot(heading, object().forward()));
     const float stride = getScale() * speed * kStridePerSpeed * clamp01(length(direction)) * facing * facing;
     // A longer step could outrun the feeler below it.
-    const float longest = kLongestStride * downRaySize * getColliderRadius();
+    const float longest = kLongestStride * downRayRadius;
     currentVelocity = swing(currentVelocity, heading * std::min(stride, longest), 1 - walkDrag);
     object().translate(currentVelocity);
 }

@@ -3,6 +3,7 @@
 #include "engine/anim/animator.h"
 #include "engine/audio/sound_source.h"
 #include "engine/physics/rigid_body.h"
+#include "game/enemies/casts.h"
 
 namespace game {
 using namespace engine;
@@ -55,6 +56,7 @@ public:
 private:
     enum class RayType { None, ForwardRay, DownRay };
     struct groundInfo {
+        bool isGrounded = false;
         Vec3 groundNormal = kUp;
         float distanceToGround = INFINITY;
         RayType rayType = RayType::None;
@@ -65,14 +67,22 @@ private:
     void onFrame() override;
     float getScale() const { return object().scale().y; }
     float getColliderRadius() const { return capsuleCollider->radius() * getScale(); }
+    float getColliderLength() const { return capsuleCollider->height() * getScale(); }
+    Vec3 getDefaultCentroid() const { return object().toWorld(bodyDefaultCentroid); }
     groundInfo GroundCheck() const;
-    groundInfo feel(RayType rayType, Vec3 direction, float rayLength, float raySize) const;
+    groundInfo feel(const SphereCast& ray, RayType rayType) const;
     void move(Vec3 direction, float speed);
 
     Ref<RigidBody> rb;
+    float downRayRadius = 0;
+    /// Which way the body breathes, in its own space.
+    Vec3 bodyY;
     /// The last step's movement.
     Vec3 currentVelocity;
     Vec3 bodyDefaultCentroid;
+    // They hang from the object, so they are made once.
+    SphereCast downRay;
+    SphereCast forwardRay;
     groundInfo grdInfo;
 };
 
