@@ -47,7 +47,7 @@ std::optional<Vec3> SnareFlea::surfaceFromBody(Vec3 direction) const {
 void SnareFlea::ShootWeb() {
     const auto ceiling = surfaceFromBody(kUp);
     if (!ceiling) return;
-    webShootRenderer->TargetPoint = *ceiling;
+    webShootRenderer->SetTarget(*ceiling);
     distanceToCeliling = distance(body->position(), *ceiling);
 }
 

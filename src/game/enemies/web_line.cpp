@@ -6,22 +6,31 @@ void webRenderer::onEnable() {
     constexpr float kDefaultLength = 3.5f;
     currentGrapplePosition = lineRenderer->position();
     if (TargetPoint == Vec3()) TargetPoint = currentGrapplePosition + kUp * kDefaultLength;
-    spring = {.velocity = velocity};
 }
 
 void webRenderer::onDisable() {
-    lineRenderer->points.clear();
+    Innit();
     TargetPoint = {};
+}
+
+void webRenderer::Innit() {
+    webAnimation.Reset();
+    lineRenderer->points.clear();
 }
 
 void webRenderer::DrawRope() {
     constexpr float kFlightRate = 12;
-    spring.UpdateValues(kStep, strength, damper);
+    if (lineRenderer->points.empty()) {
+        webAnimation.SetVelocity(velocity);
+        lineRenderer->points.resize(quality + 1);
+    }
+    webAnimation.SetStrength(strength);
+    webAnimation.SetDamper(damper);
+    webAnimation.UpdateValues(kStep);
     const Vec3 start = lineRenderer->position();
-    const Vec3 wave = lookAlong(TargetPoint - start) * kUp * (waveHeight * spring.value);
-    currentGrapplePosition = blend(currentGrapplePosition, TargetPoint, kFlightRate * kStep);
+    const Vec3 wave = lookAlong(TargetPoint - start) * kUp * (waveHeight * webAnimation.Value());
+    currentGrapplePosition = blend(currentGrapplePosition, TargetPoint, std::min(kFlightRate * kStep, 1.0f));
 
-    lineRenderer->points.resize(quality + 1);
     for (int i = 0; i <= quality; ++i) {
         const float t = float(i) / float(quality);
         lineRenderer->points[i] =
