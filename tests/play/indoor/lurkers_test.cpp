@@ -50,8 +50,10 @@ TEST_F(Nest, TheFleaDropsRidesAndIsKnockedOff) {
     EXPECT_GT(heightOf(*bram.the<SnareFlea>().body, flea), 2.5f);
     bram.placeAt(beside(3)).lookAt(flea.body->position() + kDown).crew.wait(2);
     bram.picture("snare flea at rest");
-    EXPECT_NEAR(bram.the<SnareFlea>().object().getInChildren<LineRenderer>()->points.back().y,
-                flea.body->position().y, 0.1f);
+    const auto& thread = bram.the<SnareFlea>().object().getInChildren<LineRenderer>()->points;
+    EXPECT_NEAR(thread.back().y, flea.body->position().y, 0.1f);
+    EXPECT_LT(distance(thread[thread.size() / 2], blend(thread.front(), thread.back(), 0.5f)), 0.02f)
+        << "its wave has died away";
 
     ada.placeAt(beside(2.4f));
     walkBelow();
