@@ -43,7 +43,10 @@ void ActionCallEventWithInterval::StartAction() {
 
 void CallActionWithId::CallAction(int id) {
     if (id < 0 || id >= int(actionsToPerform.size()) || !actionsToPerform[id]) return;
-    if (auto* action = actionsToPerform[id]->object().get<IAction>()) action->StartAction();
+    auto* found = actionsToPerform[id]->object().get<IAction>();
+    if (!found) return;
+    action = dynamic_cast<Component*>(found);
+    found->StartAction();
 }
 
 void RunEventAfterDate::RunEvent() {

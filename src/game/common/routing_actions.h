@@ -62,6 +62,8 @@ public:
 class CallActionWithId : public Component {
 public:
     ActionList actionsToPerform;
+    /// The last one started: the first action on the object of the chosen entry.
+    Ref<Component> action;
 
     /// Starts the first action on the object of that entry.
     void CallAction(int id);
