@@ -3,7 +3,9 @@
 #include "content/avatar/equipment.h"
 #include "content/avatar/player.h"
 #include "content/kit/wires.h"
+#include "game/common/constants.h"
 #include "game/common/markers.h"
+#include "game/common/object_actions.h"
 #include "game/items/hands.h"
 
 namespace content {
@@ -46,7 +48,10 @@ void addPointingFinger(PlayerParts& player) {
     finger.shape(rod({0, -0.04f, 0.03f}, {0, -0.17f, 0.035f}, 0.018f, 5, 0.014f),
                  materials::fabric(rgb(0x2b3338)));
     player.root.extend(player.onLocalCopy,
-                       {call([own = Ref<Object>(finger)] { own->setLayer(layers::kItems); })});
+                       {action<ActionChangeLayer>([own = Ref<Object>(finger)](auto& change) {
+                           change.target = own;
+                           change.targetLayerName = Constants::ItemLayerName;
+                       })});
     player.animator.addState("stop pointing", Clip(), kFingerLayer).onTrigger("stop pointing", 0);
     player.animator.addState("point", Clip().activity(finger, {{0, true}}), kFingerLayer)
         .onTrigger("point", 0);

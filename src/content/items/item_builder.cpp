@@ -4,6 +4,7 @@
 #include "content/kit/sounds.h"
 #include "content/kit/synth.h"
 #include "engine/physics/rigid_body.h"
+#include "game/common/markers.h"
 #include "game/items/hands.h"
 #include "game/items/item_actions.h"
 #include "game/items/scan_mark.h"
@@ -89,9 +90,11 @@ ItemParts buildItem(Builder root, const Look& look, Texture icon, const ItemFact
     clatter.delayBetweenPlays = 0.4f;
     root.add<ScanMarkInfoHolder>().BackgroundColor = facts.value > 0 ? rgb(0x8cdc6e) : rgb(0x7cc4e8);
 
-    Event& onPickUp =
-        root.usable(item.itemName, {action<ActionPickUpItem>(), playSound(snatch, {.range = 0})});
+    const Wire grab = playSound(snatch, {.range = 0});
+    Event& onPickUp = root.usable(item.itemName, {action<ActionPickUpItem>(), grab});
     onPickUp.limitForHeavy = true;
+    // Whoever wins a grab for it feels it settle in the hand again, after the loser's copy has let go.
+    root.add<OnPickUpEventTag>().Event = root.event(grab);
     return {root, model, item, onPickUp};
 }
 
