@@ -139,6 +139,56 @@ TEST(WholeLoop, TwoPlayersMeetTheQuotaBuyAToolAndResumeTheNextDay) {
     EXPECT_EQ(toolsOn(bram).back()->itemName, "Work lamp");
 }
 
+/// Lays what the hands hold in a row across the cabin floor, where it can be seen and picked up again.
+void unload(Phone& phone, float row) {
+    for (int slot = 1; slot <= 4; ++slot)
+        if (phone.select(slot).heldItem()) phone.walkTo({float(slot) - 2.5f, 0, row}).drop();
+}
+
+/// Carries the finds that lie aboard to the counter, four at a time.
+void handInAllAboard(Phone& phone) {
+    for (;;) {
+        std::vector<InventoryItem*> finds = phone.findAll<InventoryItem>();
+        std::erase_if(finds, [](const InventoryItem* item) { return item->Value == 0 || item->isHandedIn; });
+        if (finds.empty()) return;
+        finds.resize(std::min<std::size_t>(finds.size(), 4));
+        for (const InventoryItem* find : finds) phone.pickUp(find->itemName);
+        handIn(phone);
+        goAboard(phone);
+    }
+}
+
+TEST(WholeLoop, ACarefulPlayerAloneMeetsTheFirstQuotaFromTheFirstMoon) {
+    Crew crew(1);
+    Phone& ada = crew[0];
+    openTerminal(ada, "Destinations").tap("Experimentation").tap("leave terminal");
+    int worth = 0;
+    for (int day = 1; day <= 3; ++day) {
+        SCOPED_TRACE(day);
+        crew.launch();
+        ada.the<FacilityGenerator>().traps.clear(); // she knows where they are, and goes round them
+        crew.waitForLanding();
+        const int found = fetchLoot(ada, std::numeric_limits<int>::max());
+        EXPECT_GT(found, 0);
+        worth += found;
+        unload(ada, 5.5f - 1.5f * float(day));
+        flyHome(crew);
+    }
+    ASSERT_TRUE(ada.shows("The quota is due"));
+
+    openTerminal(ada, "Destinations").tap(kCompany).tap("leave terminal");
+    crew.launch();
+    crew.waitForLanding();
+    handInAllAboard(ada);
+    goAshore(ada).use("bell");
+    crew.waitUntil([&] { return ada.shows("Receipt"); }, 11, "the payout");
+    EXPECT_EQ(ada.text("receipt payout"), fmt::format("{}'", worth));
+    EXPECT_GE(worth, 130);
+    EXPECT_EQ(board(ada, "quota board"), fmt::format("'{} / '130", worth));
+    flyHome(crew);
+    EXPECT_TRUE(ada.shows("Quota met"));
+}
+
 TEST(WholeLoop, ACrewThatMissesTheQuotaIsFiredAndStartsAnewOnBothPhones) {
     Crew crew(2);
     Phone &ada = crew[0], &bram = crew[1];
