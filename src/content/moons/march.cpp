@@ -213,7 +213,7 @@ void build(Builder& scene) {
                             .mimics = {1, 2},
                             .loot = {16, 21},
                             .lootTable = loot()},
-               .wildlife = {.bees = 65, .giants = 60, .nightChance = 0.85f, .powerBudget = 12},
+               .wildlife = {.bees = 65, .giants = 60, .nightChance = 0.85f, .powerBudget = 12, .wormAttacks = 6},
                .indoors = indoorPlans::haunted(),
                .ambience = marshLife,
                .furnish = furnish});

@@ -2,6 +2,7 @@
 #include "game/crew/body.h"
 #include "game/enemies/circuit_bees.h"
 #include "game/enemies/eyeless_dog.h"
+#include "game/enemies/outdoor_spawner.h"
 #include "game/enemies/sand_worm.h"
 #include "game/enemies/spawner.h"
 
@@ -64,5 +65,22 @@ TEST_F(Worm, WhoeverHeedsTheWarningGetsAway) {
     crew.wait(2);
     EXPECT_TRUE(isAlive(guest));
 }
+
+using SandyMoon = testing::TestWithParam<const char*>;
+
+TEST_P(SandyMoon, SendsItsWormUpUnderWhoeverStandsOnSand) {
+    Crew crew(1);
+    crew.landAt(GetParam());
+    Phone& host = crew[0];
+    for (Spawner* spawner : host.findAll<Spawner>()) spawner->remove();
+    crew.spawnersRun = true;
+    crew.wait(84); // past the delay that it drew as the ship came down
+    // The outdoor monsters come up in the middle of a patch of sand too.
+    host.placeAt(host.the<EntitySpawnPoint>().position());
+    crew.waitUntil([&] { return host.find<SandWormBonesRotation>(); }, 84, "the worm");
+    crew.waitUntil([&] { return !host.mine<PlayerHealth>().IsAlive(); }, 2.5f, "the bite");
+}
+
+INSTANTIATE_TEST_SUITE_P(Moons, SandyMoon, testing::Values("Experimentation", "Assurance", "March"));
 
 } // namespace
