@@ -18,6 +18,15 @@ std::vector<EnemyBase*> outdoorMonsters(Phone& phone) {
     return all;
 }
 
+/// The most that one hour's spawn can add: a row, twice where it comes in groups.
+int mostAddedAtOnce(const OutDoorSpawner& spawner) {
+    int most = 0;
+    for (const SpawnTable* table : {&spawner.dayTime, &spawner.nightTime})
+        for (const EntitySpawnInfo& row : *table)
+            most = std::max(most, row.PowerLevel * (row.SpawnInGroups ? 2 : 1));
+    return most;
+}
+
 /// Returns when that hour's spawns have come.
 void strike(Crew& crew, int hour) {
     crew.spawnersRun = true;
@@ -35,6 +44,9 @@ TEST_P(WholeDay, SpawnsByTheHourWithinTheBudget) {
     Phone& host = crew[0];
     auto& spawner = host.the<OutDoorSpawner>();
     const auto hunters = [&] { return host.findAll<Giant>().size() + host.findAll<EyelessDog>().size(); };
+    // A spawn begins only under the budget, and may take it past by what it adds.
+    const int mostAtOnce = mostAddedAtOnce(spawner);
+    const int ceiling = spawner.targetPowerLevel - 1 + mostAtOnce;
     for (int hour = 9; hour < DayCycle::END_HOUR; ++hour) {
         SCOPED_TRACE(hour);
         const int powerBefore = spawner.currentPowerLevel();
@@ -43,6 +55,8 @@ TEST_P(WholeDay, SpawnsByTheHourWithinTheBudget) {
         const bool mayBeGuaranteed = hour >= spawner.dayTimeEndHour && hour < 20;
         const bool maySpawn = (hour % 2 || mayBeGuaranteed) && powerBefore < spawner.targetPowerLevel;
         EXPECT_LE(outdoorMonsters(host).size(), before + (maySpawn ? 2 : 0));
+        EXPECT_LE(spawner.currentPowerLevel(), maySpawn ? powerBefore + mostAtOnce : powerBefore);
+        EXPECT_LE(spawner.currentPowerLevel(), ceiling);
         if (hour < spawner.dayTimeEndHour) {
             EXPECT_EQ(hunters(), 0u);
         }
