@@ -3,6 +3,7 @@
 #include "game/enemies/circuit_bees.h"
 #include "game/enemies/locust_swarm.h"
 #include "game/items/item.h"
+#include "play/economy/stage.h"
 
 namespace {
 using namespace rig;
@@ -68,12 +69,22 @@ TEST_F(Bees, AdoptTheHiveThatALeaverDropsAndRageWhenItIsGoneForGood) {
     EXPECT_GT(bees->distanceTo(start), 3);
 }
 
-TEST_F(Bees, StayBehindWhenTheHiveLeavesWithTheShip) {
+TEST_F(Bees, StayBehindWhenTheHiveLeavesWithTheShipToBeSold) {
     stealHive();
     guest.placeAt({1, 0, 2}).drop();
     crew.leave();
     EXPECT_FALSE(guest.find<CircuitBees>());
     EXPECT_TRUE(guest.find<BeeHive>());
+
+    crew.landAt(kCompany);
+    guest.pickUp("Hive")
+        .walkTo(kPorch)
+        .walkTo(kFootOfSteps)
+        .walkTo(kBeforeCounter)
+        .use("counter")
+        .use("bell");
+    crew.waitUntil([&] { return guest.shows("Receipt"); }, 11, "the payout");
+    crew.waitUntil([&] { return !guest.find<BeeHive>(); }, 3, "the hive to be taken away");
 }
 
 using Locusts = Dunes;

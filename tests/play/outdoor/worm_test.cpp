@@ -48,6 +48,27 @@ TEST_F(Worm, SparesAPlayerOnRockAndTakesOneOnSandWithAllAroundThem) {
     EXPECT_FALSE(spawner);
 }
 
+TEST_F(Worm, LeavesBeesWithoutTheirHiveRagingAbout) {
+    auto& bees = spawn<CircuitBees>(content::templates::circuitBees, ground(28, -12));
+    NavAgent& wings = *bees.navMeshAgent;
+    const float speed = std::exchange(wings.speed, 0.0f);
+    wings.warp(ground(28, -20));          // out of the worm's reach, while the hive is not
+    guest.placeAt(ground(26.5f, -13.2f)); // the worm comes up a step aside of them, beside the hive
+    crew.waitUntil([&] { return hasCome(); }, 13, "the worm");
+    crew.waitUntil([&] { return !isAlive(guest); }, 2.5f, "the bite");
+    crew.waitUntil([&] { return !guest.find<BeeHive>(); }, 1, "the hive to be swallowed");
+    ASSERT_TRUE(guest.find<CircuitBees>());
+
+    wings.speed = speed;
+    crew.wait(1);
+    for (int dash = 0; dash < 4; ++dash) {
+        const Vec3 start = bees.position();
+        crew.wait(3);
+        EXPECT_EQ(guest.the<CircuitBees>().behaviorState, CircuitBees::kFrenzy);
+        EXPECT_GT(bees.distanceTo(start), 1) << "dash " << dash;
+    }
+}
+
 TEST_F(Dunes, TheGroundAroundTheShipIsNoSand) {
     for (float x = -6.5f; x <= 6.5f; ++x)
         for (float z = -9.5f; z <= 9.5f; ++z) {
