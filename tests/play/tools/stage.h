@@ -2,6 +2,7 @@
 
 #include "engine/physics/physics.h"
 #include "game/common/layers.h"
+#include "game/economy/teleporter.h"
 #include "game/player/controller.h"
 #include "game/player/player_health.h"
 #include "play/economy/stage.h"
@@ -31,6 +32,18 @@ inline void buy(Phone& phone, const std::vector<std::string>& wares) {
     openTerminal(phone, "Shop");
     for (const std::string& ware : wares) phone.tap("Buy " + ware);
     phone.tap("Order").tap("leave terminal").crew.wait(0.2f);
+}
+
+inline constexpr Vec3 kAtPanel{-1.5f, 0, -4.7f};
+
+/// Steps the teleporter's selector to that player. Each phone steps through the crew in the order in which
+/// it met them.
+inline void aimTeleporterAt(Phone& worker, std::string_view nickname) {
+    worker.placeAt(kAtPanel);
+    for (int i = 1;
+         i < worker.crew.size() && !worker.the<SelectTargetToTeleport>().targetText->text.ends_with(nickname);
+         ++i)
+        worker.use("previous target").crew.wait(0.2f);
 }
 
 /// They walk as somebody with that load does, and no slope is open to them that should not be.

@@ -1,7 +1,6 @@
 #include "content/monsters/outdoor_monsters.h"
 #include "engine/render/graphics.h"
 #include "game/crew/body.h"
-#include "game/economy/teleporter.h"
 #include "game/enemies/giant.h"
 #include "game/player/ladder.h"
 #include "game/sync/network_parenting.h"
@@ -15,16 +14,11 @@ namespace {
 using namespace rig;
 using namespace game;
 
-constexpr Vec3 kAtPanel{-1.5f, 0, -4.7f};
-
 /// Bram works the teleporter, and Cleo is its target.
 struct Teleporter : testing::Test {
     Teleporter() {
         buy(bram, {"Teleporter"});
-        bram.placeAt(kAtPanel);
-        // Each phone steps through the crew in the order in which it met them.
-        for (int i = 0; i < 2 && !target(bram).ends_with("Cleo"); ++i)
-            bram.use("previous target").crew.wait(0.2f);
+        aimTeleporterAt(bram, "Cleo");
     }
     void beam() { bram.use("teleport button").crew.wait(4); }
     Vec3 offPad(Vec3 point) {

@@ -249,6 +249,60 @@ TEST_F(LadderAtWall, ClosesWhenItsClimberTakesIt) {
     expectOnFoot(bram, 8);
 }
 
+/// A tool in use, and what breaks the use off.
+struct Mishap {
+    const char* tool;
+    const char* end;
+};
+
+void PrintTo(const Mishap& mishap, std::ostream* out) {
+    *out << mishap.tool << " ended by " << mishap.end;
+}
+
+/// Bram uses a tool out on the moon while Ada minds the teleporter.
+struct MidUse : LadderAtWall, testing::WithParamInterface<Mishap> {
+    void beginUse() {
+        const std::string_view tool = GetParam().tool;
+        if (tool == "Ladder") return climbHalfWay();
+        hand(bram.placeAt(ground(20, 0)), std::string(tool));
+        bram.lookAt(bram.position() + Vec3{50, 5, 0}).fingers.press("use item");
+        pressing = true;
+        crew.wait(0.6f);
+        ASSERT_NE(bram.the<shovel>().animator->currentState(), "rest") << "held at the top of the swing";
+    }
+    void letGo() {
+        if (std::exchange(pressing, false)) bram.fingers.lift();
+    }
+    void breakOff() {
+        const std::string_view end = GetParam().end;
+        if (end == "death") {
+            bram.mine<PlayerHealth>().Kill();
+            letGo();
+            crew.leave();
+        } else {
+            aimTeleporterAt(ada, "Bram");
+            ada.use("teleport button").crew.wait(4);
+            letGo();
+            const Vec3 pad = ada.the<TeleportToShip>().destinationPoint->position();
+            EXPECT_LT(length(flattened(bram.position() - pad)), 0.5f);
+        }
+        crew.wait(1.5f);
+    }
+
+    bool pressing = false;
+};
+
+TEST_P(MidUse, WhatBreaksItOffGivesTheControlsBack) {
+    buy(ada, {"Teleporter"});
+    beginUse();
+    breakOff();
+    expectOnFoot(bram);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tools, MidUse,
+                         testing::Values(Mishap{"Shovel", "death"}, Mishap{"Shovel", "teleporter"},
+                                         Mishap{"Ladder", "teleporter"}));
+
 TEST(Ladder, StandsAlikeForWhoeverMissedItsFall) {
     Crew crew(3);
     Phone &ada = crew[0], &bram = crew[1], &stalled = crew[2];
