@@ -13,9 +13,10 @@ namespace {
 constexpr TextStyle kLines{
     .size = theme::smallText, .color = theme::paper, .alignment = align::bottomLeft, .shadow = true};
 
-/// The newest lines, over the scene. They fade until `animator` gets the trigger "line" again.
+/// The newest lines, over the scene. They fade until `animator` gets the trigger "line" again. Narrow enough
+/// to stay clear of the notices at the top of the screen.
 Text& addRecentLines(Object& parent, Animator& animator) {
-    Object& plate = image(parent, "recent chat", at(align::topLeft, {20, -104}, {400, 111}), nullptr,
+    Object& plate = image(parent, "recent chat", at(align::topLeft, {20, -104}, {256, 111}), nullptr,
                           theme::ink.withAlpha(0.55f))
                         .object();
     Text& lines = text(plate, "lines", stretch(10, 6, 10, 6), {}, kLines);
