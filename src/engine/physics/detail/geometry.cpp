@@ -47,17 +47,42 @@ std::unique_ptr<btConvexShape> convexShape(const Solid& solid) {
     return hull;
 }
 
-Separation convexSeparation(const Piece& mover, const btConvexShape& shape, const btTransform& at) {
+/// Without a solver for the depth, finds nothing where the cores overlap.
+btPointCollector nearestPoints(const Piece& mover, const btConvexShape& shape, const btTransform& at,
+                               btConvexPenetrationDepthSolver* depth) {
     btVoronoiSimplexSolver simplex;
-    btGjkEpaPenetrationDepthSolver depth;
     btGjkPairDetector::ClosestPointInput input;
     input.m_transformA = mover.transform;
     input.m_transformB = at;
     btPointCollector nearest;
-    btGjkPairDetector(mover.shape, &shape, &simplex, &depth).getClosestPoints(input, nearest, nullptr);
+    btGjkPairDetector(mover.shape, &shape, &simplex, depth).getClosestPoints(input, nearest, nullptr);
+    return nearest;
+}
+
+Separation convexSeparation(const Piece& mover, const btConvexShape& shape, const btTransform& at) {
+    btGjkEpaPenetrationDepthSolver depth;
+    const btPointCollector nearest = nearestPoints(mover, shape, at, &depth);
     // The search gives up only on shapes that coincide or just touch.
     if (!nearest.m_hasResult) return {0, mover.transform.getOrigin(), {0, 1, 0}};
     return {nearest.m_distance, nearest.m_pointInWorld, nearest.m_normalOnBInWorld};
+}
+
+/// Whether the separation is at most zero. Of the search, the depth is the costly part once they overlap.
+bool convexTouch(const Piece& mover, const btConvexShape& shape, const btTransform& at) {
+    const btPointCollector nearest = nearestPoints(mover, shape, at, nullptr);
+    return !nearest.m_hasResult || nearest.m_distance <= 0;
+}
+
+/// A piece that has no shape, in the space of its first corner.
+btTriangleShape triangleOf(const Piece& piece) {
+    const auto& [a, b, c] = piece.corners;
+    btTriangleShape triangle({0, 0, 0}, b - a, c - a);
+    triangle.setMargin(0);
+    return triangle;
+}
+
+btTransform cornerOf(const Piece& piece) {
+    return btTransform(btQuaternion::getIdentity(), piece.corners[0]);
 }
 
 /// In the box's own space. Exact even next to an edge, where the general search blurs the normal.
@@ -114,9 +139,7 @@ Separation separation(const Piece& mover, const Piece& obstacle) {
     if (obstacle.shape) return convexSeparation(mover, *obstacle.shape, obstacle.transform);
 
     const auto& [a, b, c] = obstacle.corners;
-    btTriangleShape triangle({0, 0, 0}, b - a, c - a);
-    triangle.setMargin(0);
-    Separation found = convexSeparation(mover, triangle, btTransform(btQuaternion::getIdentity(), a));
+    Separation found = convexSeparation(mover, triangleOf(obstacle), cornerOf(obstacle));
     if (found.distance > kContactTolerance - mover.shape->getMargin()) return found;
 
     // Pierced to the core. The shortest way out may lead into the next triangle, or behind the surface.
@@ -124,6 +147,11 @@ Separation separation(const Piece& mover, const Piece& obstacle) {
     const btVector3 inward = -found.normal * mover.transform.getBasis();
     found.distance = (mover.transform(mover.shape->localGetSupportingVertex(inward)) - a).dot(found.normal);
     return found;
+}
+
+bool touches(const Piece& mover, const Piece& obstacle) {
+    if (obstacle.shape) return convexTouch(mover, *obstacle.shape, obstacle.transform);
+    return convexTouch(mover, triangleOf(obstacle), cornerOf(obstacle));
 }
 
 std::optional<Separation> sweep(Piece mover, const btVector3& direction, double reach, const Piece& obstacle,
@@ -188,8 +216,7 @@ void Geometry::forEachPiece(const btTransform& at, const Volume& within,
 
 bool Geometry::overlaps(const btTransform& at, const Piece& other) const {
     bool found = false;
-    forEachPiece(at, other.volume(),
-                 [&](const Piece& piece) { found = found || separation(other, piece).distance <= 0; });
+    forEachPiece(at, other.volume(), [&](const Piece& piece) { found = found || touches(other, piece); });
     return found;
 }
 

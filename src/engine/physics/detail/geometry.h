@@ -48,6 +48,8 @@ struct Separation {
 };
 
 Separation separation(const Piece& mover, const Piece& obstacle);
+/// Whether the separation would be at most zero; much cheaper where they overlap.
+bool touches(const Piece& mover, const Piece& obstacle);
 /// Where the mover, on its way along a unit direction, closes in to `gap`. Moving away is always free.
 std::optional<Separation> sweep(Piece mover, const btVector3& direction, double reach, const Piece& obstacle,
                                 double gap);
