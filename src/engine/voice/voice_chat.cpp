@@ -114,12 +114,22 @@ VoiceState* VoiceChat::stateOf(NetId player) const {
 }
 
 void VoiceChat::followPlayers() {
-    const auto hasLeft = [](const auto& voice) { return !voice->tracker_ || !voice->tracker_->isTracking(); };
-    for (const auto& voice : voices_)
-        if (hasLeft(voice) && voice->playback_) voice->playback_->object().destroy();
-    std::erase_if(voices_, hasLeft);
+    // Each player's id is looked up once, since that climbs the hierarchy.
+    std::vector<NetId> followed;
+    std::erase_if(voices_, [&](const auto& voice) {
+        if (const NetId player = voice->tracker_ ? voice->tracker_->playerId() : 0) {
+            followed.push_back(player);
+            return false;
+        }
+        if (voice->playback_) voice->playback_->object().destroy();
+        return true;
+    });
     for (VoiceTracker* tracker : findAll<VoiceTracker>(Inactive::Include))
-        if (tracker->isTracking() && !stateOf(tracker->playerId())) addPlayer(*tracker);
+        if (const NetId player = tracker->playerId();
+            player && std::ranges::find(followed, player) == followed.end()) {
+            addPlayer(*tracker);
+            followed.push_back(player);
+        }
 }
 
 void VoiceChat::addPlayer(VoiceTracker& tracker) {
