@@ -97,19 +97,22 @@ private:
     std::vector<double> delays_;
 };
 
+/// Another program on the machine can spoil a trial; too many rooms spoil them all.
+bool carries(Load& load, std::size_t rooms) {
+    while (load.rooms() < rooms) load.addRoom();
+    for (int trial = 0; trial < kTrials; ++trial)
+        if (load.isCarried()) return true;
+    return false;
+}
+
 } // namespace
 
 double relayRoomsHeld() {
+    // Fewer rooms are less work, so a relay that carries the most is not walked up to them.
+    if (Load full; carries(full, kMostRooms)) return double(kMostRooms);
     Load load;
     std::size_t held = 0;
-    while (held < kMostRooms) {
-        while (load.rooms() < held + kRoomStep) load.addRoom();
-        // Another program on the machine can spoil a trial; too many rooms spoil them all.
-        int failures = 0;
-        while (failures < kTrials && !load.isCarried()) ++failures;
-        if (failures == kTrials) break;
-        held = load.rooms();
-    }
+    while (held + kRoomStep < kMostRooms && carries(load, held + kRoomStep)) held = load.rooms();
     return double(held);
 }
 
