@@ -3,11 +3,14 @@
 #include "content/rooms/facility.h"
 #include "game/world/facility_generator.h"
 
+#include <algorithm>
+
 namespace bench {
 namespace {
 
 constexpr int kPlayers = 6;
-constexpr double kSettling = 0.5, kMeasuring = 3;
+constexpr std::size_t kMovingMonsters = 6;
+constexpr double kArriving = 4, kSettling = 0.5, kMeasuring = 3;
 constexpr Vec3 kBehindTheShip{0, -1.5f, -30};
 
 double bytesPerSecond(Party& party) {
@@ -21,38 +24,40 @@ Vec3 somewhereIndoors(Party& party) {
     return party.host().find<game::FacilityGenerator>()->GetRandomeGridPointPosition();
 }
 
-} // namespace
-
-double hostFrameMsP99() {
-    Party party(kPlayers);
-    party.landOnLargestMoon();
-    party.walkInCirclesAt(content::kFacilityOrigin);
-    party.spawnMonsters(true, somewhereIndoors(party));
-    party.spawnMonsters(false, kBehindTheShip);
-    party.runFor(kSettling);
-    return percentile(party.runFor(kMeasuring), 0.99) * 1000;
+void destroy(Party& party, const std::vector<Ref<Object>>& monsters) {
+    for (const Ref<Object>& monster : monsters)
+        if (monster) party.host().shared<Network>().destroy(*monster);
 }
 
-double netDownBytesPerSecond() {
-    constexpr std::size_t kMonsters = 6;
-    Party party(kPlayers);
-    party.landOnLargestMoon();
-    party.walkInCirclesAt(content::kFacilityOrigin);
-    auto monsters = party.spawnMonsters(true, somewhereIndoors(party));
-    for (const Ref<Object>& extra : party.spawnMonsters(true, somewhereIndoors(party))) {
-        if (monsters.size() < kMonsters)
-            monsters.push_back(extra);
-        else
-            party.host().shared<Network>().destroy(*extra);
-    }
-    return bytesPerSecond(party);
-}
-
-double netIdleBytesPerSecond() {
-    constexpr double kArriving = 4;
+/// One party for all three, since landing it costs more than measuring it: first on the ship, then on the
+/// moon with every monster, then with the indoor ones only.
+Crowd takeCrowd() {
+    Crowd result;
     Party party(kPlayers);
     party.runUntil([&] { return party.host().clock().now() > kArriving; });
-    return bytesPerSecond(party);
+    result.idleBytesPerSecond = bytesPerSecond(party);
+
+    party.landOnLargestMoon();
+    party.walkInCirclesAt(content::kFacilityOrigin);
+    const auto indoors = party.spawnMonsters(true, somewhereIndoors(party));
+    const auto outdoors = party.spawnMonsters(false, kBehindTheShip);
+    party.runFor(kSettling);
+    result.hostFrameMsP99 = percentile(party.runFor(kMeasuring), 0.99) * 1000;
+
+    destroy(party, outdoors);
+    std::vector<Ref<Object>> extras = party.spawnMonsters(true, somewhereIndoors(party));
+    const std::size_t kept =
+        std::min(extras.size(), kMovingMonsters - std::min(kMovingMonsters, indoors.size()));
+    destroy(party, {extras.begin() + std::ptrdiff_t(kept), extras.end()});
+    result.downBytesPerSecond = bytesPerSecond(party);
+    return result;
+}
+
+} // namespace
+
+const Crowd& crowd() {
+    static const Crowd taken = takeCrowd();
+    return taken;
 }
 
 } // namespace bench

@@ -23,12 +23,17 @@ struct Walks {
 };
 /// Taken once, on first use.
 const Walks& walks();
-/// The host without drawing: six walking players, the largest facility and one of every monster.
-double hostFrameMsP99();
-/// UDP payload to one client, with six walking players and six moving monsters.
-double netDownBytesPerSecond();
-/// The same with everybody standing on the ship.
-double netIdleBytesPerSecond();
+/// Six players of one game.
+struct Crowd {
+    /// The host without drawing: six walking players, the largest facility and one of every monster.
+    double hostFrameMsP99 = 0;
+    /// UDP payload to one client, with six walking players and six moving monsters.
+    double downBytesPerSecond = 0;
+    /// The same with everybody standing on the ship.
+    double idleBytesPerSecond = 0;
+};
+/// Taken once, on first use.
+const Crowd& crowd();
 /// From the start of a fresh process to its first menu frame; the median of three.
 double menuMs();
 /// What that process is started with, and what it then does.
@@ -47,9 +52,9 @@ inline constexpr Measure kMeasures[] = {
     {"draws_max", [] { return walks().draws; }},
     {"triangles_max", [] { return walks().triangles; }},
     {"peak_rss_mb", [] { return walks().peakMegabytes; }},
-    {"host_frame_ms_p99", hostFrameMsP99},
-    {"net_down_bytes_per_s", netDownBytesPerSecond},
-    {"net_idle_bytes_per_s", netIdleBytesPerSecond},
+    {"host_frame_ms_p99", [] { return crowd().hostFrameMsP99; }},
+    {"net_down_bytes_per_s", [] { return crowd().downBytesPerSecond; }},
+    {"net_idle_bytes_per_s", [] { return crowd().idleBytesPerSecond; }},
     {"menu_ms", menuMs},
     {"relay_rooms_held", relayRoomsHeld},
     {"voice_delay_ms", voiceDelayMs},
