@@ -11,6 +11,8 @@
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <BulletCollision/NarrowPhaseCollision/btVoronoiSimplexSolver.h>
 
+#include <algorithm>
+
 namespace engine::physics {
 
 struct MeshTree {
@@ -67,8 +69,94 @@ Separation convexSeparation(const Piece& mover, const btConvexShape& shape, cons
     return {nearest.m_distance, nearest.m_pointInWorld, nearest.m_normalOnBInWorld};
 }
 
+/// A sphere or a capsule: every point within the radius of a segment, which may be a point.
+struct Round {
+    btVector3 from;
+    btVector3 to;
+    double radius;
+};
+
+std::optional<Round> roundOf(const btConvexShape& shape, const btTransform& at) {
+    if (shape.getShapeType() == SPHERE_SHAPE_PROXYTYPE)
+        return Round{at.getOrigin(), at.getOrigin(), static_cast<const btSphereShape&>(shape).getRadius()};
+    if (shape.getShapeType() != CAPSULE_SHAPE_PROXYTYPE) return {};
+    const auto& capsule = static_cast<const btCapsuleShape&>(shape);
+    btVector3 half(0, 0, 0);
+    half[capsule.getUpAxis()] = capsule.getHalfHeight();
+    return Round{at(-half), at(half), capsule.getRadius()};
+}
+
+/// Between the nearest points of the two segments.
+double segmentGap(const Round& a, const Round& b) {
+    constexpr double kPoint = 1e-12;
+    const btVector3 alongA = a.to - a.from, alongB = b.to - b.from, apart = a.from - b.from;
+    const double lengthA = alongA.length2(), lengthB = alongB.length2(), towardsB = alongB.dot(apart);
+    double s = 0, t = 0;
+    if (lengthA <= kPoint) {
+        t = lengthB <= kPoint ? 0 : std::clamp(towardsB / lengthB, 0.0, 1.0);
+    } else if (const double towardsA = alongA.dot(apart); lengthB <= kPoint) {
+        s = std::clamp(-towardsA / lengthA, 0.0, 1.0);
+    } else {
+        const double cross = alongA.dot(alongB), det = lengthA * lengthB - cross * cross;
+        s = det > 0 ? std::clamp((cross * towardsB - towardsA * lengthB) / det, 0.0, 1.0) : 0;
+        t = (cross * s + towardsB) / lengthB;
+        if (t < 0 || t > 1) {
+            t = std::clamp(t, 0.0, 1.0);
+            s = std::clamp((cross * t - towardsA) / lengthA, 0.0, 1.0);
+        }
+    }
+    return (a.from + alongA * s).distance(b.from + alongB * t);
+}
+
+/// Whether the segment passes through the box of those half sizes about the origin.
+bool segmentMeetsBox(const btVector3& from, const btVector3& to, const btVector3& half) {
+    const btVector3 way = to - from;
+    double enter = 0, leave = 1;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (way[axis] == 0) {
+            if (std::abs(from[axis]) > half[axis]) return false;
+            continue;
+        }
+        const double low = (-half[axis] - from[axis]) / way[axis],
+                     high = (half[axis] - from[axis]) / way[axis];
+        enter = std::max(enter, std::min(low, high));
+        leave = std::min(leave, std::max(low, high));
+        if (enter > leave) return false;
+    }
+    return true;
+}
+
+/// Empty where only the general search can tell: a capsule that passes close by an edge or a corner.
+std::optional<bool> roundTouchesBox(const Round& round, const btBoxShape& box, const btTransform& at) {
+    const btVector3 core = box.getHalfExtentsWithoutMargin();
+    const double reach = round.radius + box.getMargin();
+    const btVector3 from = at.invXform(round.from), to = at.invXform(round.to);
+    if (from == to) {
+        btVector3 nearest = from;
+        nearest.setMax(-core);
+        nearest.setMin(core);
+        return from.distance(nearest) <= reach;
+    }
+    if (!segmentMeetsBox(from, to, core + btVector3(reach, reach, reach))) return false;
+    if (segmentMeetsBox(from, to, core)) return true;
+    return {};
+}
+
+/// Spheres and capsules are common, and against each other or a box are quicker worked out by hand.
+std::optional<bool> roundTouch(const btConvexShape& a, const btTransform& atA, const btConvexShape& b,
+                               const btTransform& atB) {
+    const auto first = roundOf(a, atA);
+    if (!first) return roundOf(b, atB) ? roundTouch(b, atB, a, atA) : std::nullopt;
+    if (const auto second = roundOf(b, atB))
+        return segmentGap(*first, *second) <= first->radius + second->radius;
+    if (b.getShapeType() == BOX_SHAPE_PROXYTYPE)
+        return roundTouchesBox(*first, static_cast<const btBoxShape&>(b), atB);
+    return {};
+}
+
 /// Whether the separation is at most zero. Of the search, the depth is the costly part once they overlap.
 bool convexTouch(const Piece& mover, const btConvexShape& shape, const btTransform& at) {
+    if (const auto quick = roundTouch(*mover.shape, mover.transform, shape, at)) return *quick;
     const btPointCollector nearest = nearestPoints(mover, shape, at, nullptr);
     return !nearest.m_hasResult || nearest.m_distance <= 0;
 }
