@@ -142,7 +142,43 @@ std::optional<bool> roundTouchesBox(const Round& round, const btBoxShape& box, c
     return {};
 }
 
-/// Spheres and capsules are common, and against each other or a box are quicker worked out by hand.
+/// The point of the triangle nearest to `point`, by the region of the triangle's plane that it lies over.
+/// Empty for a triangle without area.
+std::optional<btVector3> nearestOnTriangle(const btVector3& point, const btVector3& a, const btVector3& b,
+                                           const btVector3& c) {
+    const btVector3 ab = b - a, ac = c - a, ap = point - a;
+    const double d1 = ab.dot(ap), d2 = ac.dot(ap);
+    if (d1 <= 0 && d2 <= 0) return a;
+    const btVector3 bp = point - b;
+    const double d3 = ab.dot(bp), d4 = ac.dot(bp);
+    if (d3 >= 0 && d4 <= d3) return b;
+    const double vc = d1 * d4 - d3 * d2;
+    if (vc <= 0 && d1 >= 0 && d3 <= 0) return a + ab * (d1 / (d1 - d3));
+    const btVector3 cp = point - c;
+    const double d5 = ab.dot(cp), d6 = ac.dot(cp);
+    if (d6 >= 0 && d5 <= d6) return c;
+    const double vb = d5 * d2 - d1 * d6;
+    if (vb <= 0 && d2 >= 0 && d6 <= 0) return a + ac * (d2 / (d2 - d6));
+    const double va = d3 * d6 - d5 * d4;
+    if (va <= 0 && d4 - d3 >= 0 && d5 - d6 >= 0) return b + (c - b) * ((d4 - d3) / ((d4 - d3) + (d5 - d6)));
+    const double sum = va + vb + vc;
+    if (!(sum > 0)) return {};
+    return a + ab * (vb / sum) + ac * (vc / sum);
+}
+
+/// Empty for a capsule, which only the general search takes.
+std::optional<bool> roundTouchesTriangle(const Round& round, const btTriangleShape& triangle,
+                                         const btTransform& at) {
+    if (round.from != round.to) return {};
+    const btVector3 centre = at.invXform(round.from);
+    const btVector3* corners = triangle.m_vertices1;
+    const auto nearest = nearestOnTriangle(centre, corners[0], corners[1], corners[2]);
+    if (!nearest) return {};
+    return centre.distance(*nearest) <= round.radius + triangle.getMargin();
+}
+
+/// Spheres and capsules are common, and against each other, a box or a triangle are quicker worked out by
+/// hand.
 std::optional<bool> roundTouch(const btConvexShape& a, const btTransform& atA, const btConvexShape& b,
                                const btTransform& atB) {
     const auto first = roundOf(a, atA);
@@ -151,6 +187,8 @@ std::optional<bool> roundTouch(const btConvexShape& a, const btTransform& atA, c
         return segmentGap(*first, *second) <= first->radius + second->radius;
     if (b.getShapeType() == BOX_SHAPE_PROXYTYPE)
         return roundTouchesBox(*first, static_cast<const btBoxShape&>(b), atB);
+    if (b.getShapeType() == TRIANGLE_SHAPE_PROXYTYPE)
+        return roundTouchesTriangle(*first, static_cast<const btTriangleShape&>(b), atB);
     return {};
 }
 
