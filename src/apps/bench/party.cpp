@@ -21,6 +21,10 @@ namespace bench {
 using namespace game;
 namespace {
 
+/// The phones take turns on one thread, so a slow frame, such as a profiler makes, silences every link for as
+/// long. The game's own limit would drop phones in the middle of a measure.
+constexpr float kLinkPatience = 3600;
+
 std::string freshFolder() {
     std::string path = std::filesystem::temp_directory_path() / "salvage-bench-XXXXXX";
     if (!mkdtemp(path.data())) throw std::runtime_error("cannot make " + path);
@@ -35,6 +39,7 @@ void reportErrors(Severity severity, const std::string& line) {
 
 Party::Phone::Phone(std::uint64_t seed)
     : profile(freshFolder()), runtime({.profile = profile, .seed = seed, .logSink = reportErrors}) {
+    sockets.linkTimeout = kLinkPatience;
     runtime.provide<Handset>(handset);
     runtime.provide<Sockets>(sockets);
 }
@@ -65,7 +70,13 @@ Party::~Party() {
 }
 
 Object& Party::hostsBody() {
-    return Ref(ofLocalPlayer<FP_Controller>(host()))->object();
+    return bodyOn(0);
+}
+
+Object& Party::bodyOn(std::size_t number) {
+    auto* controller = ofLocalPlayer<FP_Controller>(phones_.at(number).runtime);
+    if (!controller) throw std::runtime_error(fmt::format("phone {} has dropped out of the game", number));
+    return controller->object();
 }
 
 double Party::frame(double length) {
@@ -113,10 +124,10 @@ void Party::landOnLargestMoon() {
 
 void Party::walkInCirclesAt(Vec3 ground) {
     isWalking_ = true;
-    for (float angle = 0; Phone & phone : phones_) {
-        const Vec3 place = ground + kUp * 1.1f + euler(0, angle += 60, 0) * Vec3{0, 0, 2};
-        teleportPlayer(Ref(ofLocalPlayer<FP_Controller>(phone.runtime))->object(), place);
-        phone.runtime.shared<Input>().press(Key::W);
+    for (std::size_t number = 0; number < phones_.size(); ++number) {
+        const Vec3 place = ground + kUp * 1.1f + euler(0, float(number + 1) * 60, 0) * Vec3{0, 0, 2};
+        teleportPlayer(bodyOn(number), place);
+        phones_[number].runtime.shared<Input>().press(Key::W);
     }
 }
 

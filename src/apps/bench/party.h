@@ -48,6 +48,9 @@ private:
         Runtime runtime;
     };
 
+    /// Throws when that phone is no longer in the game.
+    Object& bodyOn(std::size_t number);
+
     std::deque<Phone> phones_;
     bool isWalking_ = false;
 };

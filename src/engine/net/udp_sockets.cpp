@@ -36,7 +36,7 @@ void stopThrottling(ENetPeer* connected) {
 
 class UdpTransport : public Transport {
 public:
-    UdpTransport(const Address& local, int mostPeers) {
+    UdpTransport(const Address& local, int mostPeers, float linkTimeout) : linkTimeout_(linkTimeout) {
         const ENetAddress bound = resolve(local);
         host_ = enet_host_create(&bound, mostPeers, kChannelCount, 0, 0);
         if (!host_) throw cannotBind(local);
@@ -107,8 +107,8 @@ public:
 private:
     void adopt(ENetPeer* peer, PeerId id) {
         // The library's own limit counts retries, which run out within a second on a fast link.
-        constexpr auto kMilliseconds = enet_uint32(kLinkTimeout * 1000);
-        enet_peer_timeout(peer, 0, kMilliseconds * 7 / 10, kMilliseconds);
+        const auto milliseconds = enet_uint32(linkTimeout_ * 1000);
+        enet_peer_timeout(peer, 0, milliseconds * 7 / 10, milliseconds);
         peers_[id] = peer;
         ids_[peer] = id;
     }
@@ -118,6 +118,7 @@ private:
         peers_.erase(id);
     }
 
+    float linkTimeout_;
     ENetHost* host_;
     std::unordered_map<PeerId, ENetPeer*> peers_;
     std::unordered_map<ENetPeer*, PeerId> ids_;
@@ -176,11 +177,11 @@ UdpSockets::~UdpSockets() {
 }
 
 std::unique_ptr<Transport> UdpSockets::listen(const Address& local, int mostPeers) {
-    return std::make_unique<UdpTransport>(local, mostPeers);
+    return std::make_unique<UdpTransport>(local, mostPeers, linkTimeout);
 }
 
 std::unique_ptr<Transport> UdpSockets::connect(const Address& remote) {
-    auto transport = std::make_unique<UdpTransport>(Address{}, 1);
+    auto transport = std::make_unique<UdpTransport>(Address{}, 1, linkTimeout);
     transport->join(remote);
     return transport;
 }

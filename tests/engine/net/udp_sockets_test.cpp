@@ -1,0 +1,45 @@
+#include "engine/net/udp_sockets.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+namespace {
+using namespace engine;
+using Kind = Transport::Event::Kind;
+
+/// Polls the joining side alone for about that long, and returns the last kind of event that it heard.
+std::optional<Kind> pollFor(Transport& transport, float seconds) {
+    std::optional<Kind> last;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<float>(seconds);
+    while (std::chrono::steady_clock::now() < end) {
+        while (const auto event = transport.poll()) last = event->kind;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return last;
+}
+
+TEST(UdpSockets, ALinkIsGivenUpAfterItsOwnTimeoutOfSilence) {
+    constexpr float kSilence = 1.2f;
+    for (const auto& [timeout, isGivenUp] : {std::pair{0.3f, true}, {kLinkTimeout, false}}) {
+        UdpSockets hostSide, joiningSide;
+        joiningSide.linkTimeout = timeout;
+        const auto host = hostSide.listen({"127.0.0.1"}, 1);
+        const auto joiner = joiningSide.connect({"127.0.0.1", host->port()});
+        bool hostHeard = false, joinerHeard = false;
+        for (int attempt = 0; attempt < 200 && !(hostHeard && joinerHeard); ++attempt) {
+            hostHeard |= host->poll().has_value();
+            joinerHeard |= joiner->poll().has_value();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        ASSERT_TRUE(hostHeard && joinerHeard);
+
+        // The host goes quiet, as when its frame takes long, and what was sent waits for an answer.
+        joiner->send(kHostPeer, Bytes{1, 2, 3}, Delivery::Reliable);
+        joiner->flush();
+        EXPECT_EQ(pollFor(*joiner, kSilence) == Kind::Disconnected, isGivenUp) << timeout;
+    }
+}
+
+} // namespace
