@@ -126,9 +126,10 @@ void NavAgent::placeObject() {
 float NavAgent::groundError(Vec3 feet) const {
     const float reach = surface_->agent.climb + surface_->cellSize;
     const CastFilter filter(surface_->layers, Triggers::Ignore);
-    for (const Hit& hit : shared<Physics>().raycastAll({feet + kUp * reach, kDown}, 3 * reach, filter))
-        if (surface_->isGround(*hit.collider)) return hit.point.y - feet.y;
-    return 0;
+    const auto hit =
+        shared<Physics>().raycast({feet + kUp * reach, kDown}, 3 * reach, filter,
+                                  [&](const Hit& hit) { return surface_->isGround(*hit.collider); });
+    return hit ? hit->point.y - feet.y : 0;
 }
 
 } // namespace engine

@@ -15,8 +15,10 @@ bool admits(const CastFilter& filter, const Proxy& proxy) {
     return filter.layers.has(proxy.layer) && (filter.triggers == Triggers::Hit || !proxy.isTrigger);
 }
 
-/// A ray is a cast without a radius.
-std::vector<Hit> cast(Simulation& simulation, const Ray& ray, float radius, float reach, CastFilter filter) {
+/// A ray is a cast without a radius. Without `accept` every hit is kept; with it only the nearest accepted
+/// one, so that volumes beyond it need not be looked into.
+std::vector<Hit> cast(Simulation& simulation, const Ray& ray, float radius, float reach, CastFilter filter,
+                      const std::function<bool(const Hit&)>& accept = {}) {
     const btVector3 direction = toBullet(normalized(ray.direction));
     if (direction.isZero() || !(reach > 0)) return {};
     const double length = std::min(reach, kLongestCast);
@@ -26,13 +28,20 @@ std::vector<Hit> cast(Simulation& simulation, const Ray& ray, float radius, floa
     const Piece ball{&sphere, toBullet(Pose{ray.origin, {}})};
 
     std::vector<Hit> hits;
-    simulation.forEachAlong(from, to, radius, [&](const Proxy& proxy) {
+    double within = 1;
+    simulation.forEachAlong(from, to, radius, within, [&](const Proxy& proxy) {
         if (!admits(filter, proxy)) return;
         const auto impact = radius > 0 ? proxy.geometry->cast(proxy.transform, ball, direction, length)
                                        : proxy.geometry->raycast(proxy.transform, from, to);
         if (!impact) return;
-        hits.push_back(
-            {fromBullet(impact->point), fromBullet(impact->normal), float(impact->distance), proxy.collider});
+        const Hit hit{fromBullet(impact->point), fromBullet(impact->normal), float(impact->distance),
+                      proxy.collider};
+        if (!accept) return hits.push_back(hit);
+        // Of hits as near as each other the first found wins, as it does in the sorted list; the slack keeps
+        // volumes whose hits round to the same distance.
+        if (!accept(hit) || (!hits.empty() && !(hit.distance < hits.front().distance))) return;
+        hits.assign(1, hit);
+        within = std::min(1.0, (double(hit.distance) * (1 + 1e-5) + 1e-5) / length);
     });
     std::ranges::stable_sort(hits, {}, &Hit::distance);
     return hits;
@@ -40,6 +49,10 @@ std::vector<Hit> cast(Simulation& simulation, const Ray& ray, float radius, floa
 
 std::optional<Hit> nearest(const std::vector<Hit>& hits) {
     return hits.empty() ? std::nullopt : std::optional(hits.front());
+}
+
+bool acceptsAny(const Hit&) {
+    return true;
 }
 
 std::vector<Collider*> overlap(Simulation& simulation, const Piece& piece, CastFilter filter) {
@@ -64,7 +77,12 @@ Object& Hit::object() const {
 Physics::Physics(Runtime& runtime) : simulation_(runtime.shared<Simulation>()) {}
 
 std::optional<Hit> Physics::raycast(const Ray& ray, float reach, CastFilter filter) const {
-    return nearest(raycastAll(ray, reach, filter));
+    return nearest(cast(simulation_, ray, 0, reach, filter, acceptsAny));
+}
+
+std::optional<Hit> Physics::raycast(const Ray& ray, float reach, CastFilter filter,
+                                    const std::function<bool(const Hit&)>& accept) const {
+    return nearest(cast(simulation_, ray, 0, reach, filter, accept));
 }
 
 std::vector<Hit> Physics::raycastAll(const Ray& ray, float reach, CastFilter filter) const {
@@ -76,7 +94,7 @@ std::optional<Hit> Physics::linecast(Vec3 from, Vec3 to, CastFilter filter) cons
 }
 
 std::optional<Hit> Physics::sphereCast(const Ray& ray, float radius, float reach, CastFilter filter) const {
-    return nearest(sphereCastAll(ray, radius, reach, filter));
+    return nearest(cast(simulation_, ray, radius, reach, filter, acceptsAny));
 }
 
 std::vector<Hit> Physics::sphereCastAll(const Ray& ray, float radius, float reach, CastFilter filter) const {

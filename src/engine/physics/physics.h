@@ -2,6 +2,7 @@
 
 #include "engine/physics/collider.h"
 
+#include <functional>
 #include <optional>
 
 namespace engine {
@@ -42,6 +43,9 @@ public:
     explicit Physics(Runtime& runtime);
 
     std::optional<Hit> raycast(const Ray& ray, float reach, CastFilter filter = {}) const;
+    /// The nearest hit that `accept` takes.
+    std::optional<Hit> raycast(const Ray& ray, float reach, CastFilter filter,
+                               const std::function<bool(const Hit&)>& accept) const;
     std::vector<Hit> raycastAll(const Ray& ray, float reach, CastFilter filter = {}) const;
     std::optional<Hit> linecast(Vec3 from, Vec3 to, CastFilter filter = {}) const;
     std::optional<Hit> sphereCast(const Ray& ray, float radius, float reach, CastFilter filter = {}) const;

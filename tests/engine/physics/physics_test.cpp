@@ -67,6 +67,31 @@ TEST(Casts, FilterByLayerAndTriggerAndComeNearestFirst) {
     EXPECT_THAT(distances({LayerMask::all(), Triggers::Ignore}), ElementsAre(1.5f, 5.5f));
 }
 
+TEST(Casts, FindTheNearestHitThatTheyAcceptAmongMany) {
+    TestRuntime runtime;
+    Random random(3);
+    for (int i = 0; i < 200; ++i) {
+        BoxCollider& box = addBox(runtime, random.inUnitSphere() * 20.f, Vec3(random.real(0.2f, 3)),
+                                  euler(random.inUnitSphere() * 180.f));
+        if (i % 5 == 0) box.setTrigger();
+    }
+    const Physics& physics = runtime.shared<Physics>();
+    const auto isFar = [](const Hit& hit) { return hit.distance > 8; };
+    for (int i = 0; i < 300; ++i) {
+        const Ray ray{random.inUnitSphere() * 30.f, random.inUnitSphere()};
+        const CastFilter filter{LayerMask::all(), i % 2 ? Triggers::Hit : Triggers::Ignore};
+        const std::vector<Hit> all = physics.raycastAll(ray, 60, filter);
+        const auto far = std::ranges::find_if(all, isFar);
+        for (const auto& [nearest, expected] : {std::pair(physics.raycast(ray, 60, filter), all.begin()),
+                                                std::pair(physics.raycast(ray, 60, filter, isFar), far)}) {
+            ASSERT_EQ(bool(nearest), expected != all.end()) << i;
+            if (!nearest) continue;
+            EXPECT_EQ(nearest->collider.get(), expected->collider.get()) << i;
+            EXPECT_EQ(nearest->distance, expected->distance) << i;
+        }
+    }
+}
+
 TEST(Casts, FindAWholeMapWhereItWasJustMoved) {
     TestRuntime runtime;
     Object& map = runtime.world().create("map");

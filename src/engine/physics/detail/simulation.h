@@ -39,15 +39,17 @@ public:
         search([&](const Volume& other) { return Intersect(volume, other); }, visit);
     }
 
+    /// Skips the volumes that the cast enters beyond `within`, a share of its way that `visit` may shorten.
     template <class Visit>
-    void forEachAlong(const btVector3& from, const btVector3& to, double radius, const Visit& visit) {
+    void forEachAlong(const btVector3& from, const btVector3& to, double radius, const double& within,
+                      const Visit& visit) {
         const btVector3 margin(radius, radius, radius);
         // Most volumes are far from a short cast, and meeting its box is the cheaper test.
         const btVector3 ends[] = {from, to};
         Volume around = Volume::FromPoints(ends, 2);
         around.Expand(margin);
         const auto isOnTheWay = [&](const Volume& volume) {
-            btScalar fraction = 1;
+            btScalar fraction = within;
             btVector3 normal;
             return Intersect(around, volume) &&
                    btRayAabb(from, to, volume.Mins() - margin, volume.Maxs() + margin, fraction, normal);
