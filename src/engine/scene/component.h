@@ -47,7 +47,8 @@ public:
 
     // Contacts also reach a disabled component, as long as its object is active.
     virtual void onTriggerEnter(Collider& /*other*/) {}
-    virtual void onTriggerStay(Collider& /*other*/) {}
+    /// Like the step defaults, this one takes the component off the list of those told.
+    virtual void onTriggerStay(Collider& /*other*/) { idle_ |= kTriggerStayBit; }
     virtual void onTriggerExit(Collider& /*other*/) {}
     virtual void onCollisionEnter(const Collision&) {}
     virtual void onControllerHit(const ControllerHit&) {}
@@ -61,6 +62,9 @@ public:
     void after(float delay, std::function<void()> call);
     /// Stops what `run` and the component's slots have started.
     void stopRoutines();
+
+    /// Its `onTriggerStay` has turned out to be the default, which does nothing.
+    bool ignoresTriggerStays() const { return idle_ & kTriggerStayBit; }
 
     /// An exception ends `call` with a log line that names this component.
     template <class Call>
@@ -109,7 +113,7 @@ private:
     friend class RoutineSlot;
     friend class World;
 
-    static constexpr std::uint8_t kStepBit = 1, kFrameBit = 2, kLateFrameBit = 4;
+    static constexpr std::uint8_t kStepBit = 1, kFrameBit = 2, kLateFrameBit = 4, kTriggerStayBit = 8;
 
     void refreshLife();
     void finishLife();

@@ -14,18 +14,9 @@ bool overlap(const Proxy& a, const Proxy& b) {
 
 } // namespace
 
-void notify(Object& object, const std::function<void(Component&)>& call) {
-    // By index, because a callback may add a component.
-    for (std::size_t i = 0; i < object.components().size() && object.isActive(); ++i) {
-        Component& component = *object.components()[i];
-        component.guarded([&] { call(component); });
-    }
-}
-
-void notify(Collider& collider, const std::function<void(Component&)>& call) {
-    const RigidBody* body = collider.shared<Simulation>().dynamics().bodyAbove(collider.object());
-    notify(collider.object(), call);
-    if (body && &body->object() != &collider.object()) notify(body->object(), call);
+Object* otherListener(Collider& collider) {
+    RigidBody* body = collider.shared<Simulation>().dynamics().bodyAbove(collider.object());
+    return body && &body->object() != &collider.object() ? &body->object() : nullptr;
 }
 
 Simulation::Simulation() : dynamics_(std::make_unique<Dynamics>(*this)) {
@@ -173,8 +164,14 @@ void Simulation::reportOverlaps() {
     for (const Report& next : reports) {
         // An earlier callback may have taken one of the two away: an item is picked up only once.
         if (!proxies_.contains(next.ids.first) || !proxies_.contains(next.ids.second)) continue;
-        notify(next.a, [&](Component& component) { (component.*next.callback)(next.b); });
-        notify(next.b, [&](Component& component) { (component.*next.callback)(next.a); });
+        // Most pairs last, and most components do nothing while they do.
+        const bool isStay = next.callback == &Component::onTriggerStay;
+        notify(next.a, [&](Component& component) {
+            if (!isStay || !component.ignoresTriggerStays()) (component.*next.callback)(next.b);
+        });
+        notify(next.b, [&](Component& component) {
+            if (!isStay || !component.ignoresTriggerStays()) (component.*next.callback)(next.a);
+        });
     }
 }
 

@@ -12,9 +12,25 @@ namespace engine::physics {
 class Dynamics;
 
 /// Calls back every component of an object for as long as it is active.
-void notify(Object& object, const std::function<void(Component&)>& call);
+template <class Call>
+void notify(Object& object, const Call& call) {
+    // By index, because a callback may add a component.
+    for (std::size_t i = 0; i < object.components().size() && object.isActive(); ++i) {
+        Component& component = *object.components()[i];
+        component.guarded([&] { call(component); });
+    }
+}
+
+/// The object of the collider's body, where that is not the collider's own.
+Object* otherListener(Collider& collider);
+
 /// Calls back the collider's object and that of its body.
-void notify(Collider& collider, const std::function<void(Component&)>& call);
+template <class Call>
+void notify(Collider& collider, const Call& call) {
+    Object* const other = otherListener(collider);
+    notify(collider.object(), call);
+    if (other) notify(*other, call);
+}
 
 /// One runtime's physics world. Colliders are read only when they have changed and somebody asks, so those
 /// that stand still cost nothing.
