@@ -94,10 +94,6 @@ Samples click() {
     return (snap(1900, 3) + consoleNote(0.09f, note("A5")) * 0.25f).room(0.1f, 0.1f).level(0.35f);
 }
 
-Samples back() {
-    return (snap(1300, 4) + melody("E5 A4", 0.045f, consoleNote, 0.06f) * 0.3f).room(0.1f, 0.1f).level(0.35f);
-}
-
 Samples notice() {
     return melody("D5 A5", 0.11f, consoleNote, 0.6f).room(0.6f).level(0.4f);
 }
@@ -183,15 +179,6 @@ Samples shipHumLoop() {
     const Wave vents =
         rumble(kLength + kOverlap, 160) + noise(kLength + kOverlap, 2).bandPass(750, 0.8f) * 0.25f;
     return (mains * 0.4f + vents.looped(kOverlap)).level(0.35f);
-}
-
-Samples windLoop() {
-    constexpr float kLength = 11;
-    const Wave gusts =
-        noise(kLength).bandPass({260, 520, 340, 300, 700, 420, 260}, 1.2f).lowPass(1500).level(1);
-    const Wave whistle = noise(kLength, 2).bandPass({620, 880, 700, 660, 1100, 800, 620}, 22).level(0.4f);
-    const Wave air = (gusts + whistle).swell({0.45f, 0.9f, 0.55f, 0.4f, 1, 0.65f, 0.45f});
-    return (air + rumble(kLength, 90, 3) * 0.3f).looped(1).level(0.45f);
 }
 
 Samples menuMusicLoop() {

@@ -9,7 +9,6 @@ using engine::Samples;
 using engine::Sound;
 
 Samples click();
-Samples back();
 Samples notice();
 Samples error();
 
@@ -30,7 +29,6 @@ Samples shipDoorOpen();
 Samples shipDoorClose();
 
 Samples shipHumLoop();
-Samples windLoop();
 Samples menuMusicLoop();
 
 } // namespace content::sounds

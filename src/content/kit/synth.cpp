@@ -192,10 +192,6 @@ Wave Wave::pitched(float ratio) const {
     return played;
 }
 
-Wave Wave::reversed() const {
-    return {{{values.rbegin(), values.rend()}}};
-}
-
 Wave Wave::echo(float delay, float feedback) const {
     constexpr float kFaintest = 0.01f, kLongestFeedback = 0.9f;
     feedback = std::min(feedback, kLongestFeedback);

@@ -52,7 +52,6 @@ struct [[nodiscard]] Wave : engine::Samples {
     Wave distorted(float drive) const;
     /// Played faster or slower, as a tape would be.
     Wave pitched(float ratio) const;
-    Wave reversed() const;
     Wave echo(float delay, float feedback = 0.4f) const;
     /// Reverberation that lasts `time` longer than the wave.
     Wave room(float time, float wet = 0.25f) const;

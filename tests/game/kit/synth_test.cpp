@@ -19,7 +19,7 @@ TEST(Synth, AMelodyPlaysItsNotesInTuneAndOnTheirBeats) {
 }
 
 TEST(Synth, LoopsHaveNoClickAtTheirSeam) {
-    for (const Sound sound : {sounds::shipHumLoop, sounds::windLoop, sounds::heartbeat}) {
+    for (const Sound sound : {sounds::shipHumLoop, sounds::menuMusicLoop, sounds::heartbeat}) {
         const Samples loop = sound();
         EXPECT_GT(loudness(loop), 0.02f);
         Samples steps;
