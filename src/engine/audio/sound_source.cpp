@@ -4,25 +4,17 @@ namespace engine {
 
 void SoundSource::play() {
     if (!mixer_) return;
-    if (std::exchange(paused_, false) && main_.sound == clip) return;
     main_ = {.sound = clip};
 }
 
 void SoundSource::stop() {
     main_ = {};
-    paused_ = false;
     oneShots_.clear();
     stream_.reset();
 }
 
-void SoundSource::pause() {
-    if (!isPlaying()) return;
-    paused_ = true;
-    main_.channel.reset();
-}
-
 bool SoundSource::isPlaying() const {
-    if (!main_.sound || paused_) return false;
+    if (!main_.sound) return false;
     return loop || main_.position < mixer_->lengthOf(main_.sound).value_or(INFINITY);
 }
 
@@ -51,7 +43,7 @@ void SoundSource::onDisable() {
 }
 
 void SoundSource::advance(float seconds) {
-    const bool mainRuns = main_.sound && !paused_;
+    const bool mainRuns = main_.sound != nullptr;
     if (!mainRuns && oneShots_.empty() && !stream_) return;
     if (!mixer_->speakers()) {
         // Nothing is synthesised until somebody asks whether it still plays.

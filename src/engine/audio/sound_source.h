@@ -23,11 +23,10 @@ public:
     bool mute = false;
     const MixerGroup* group = nullptr;
 
-    /// Plays `clip` from its start, or goes on after `pause`. Does nothing unless the source is live.
+    /// Plays `clip` from its start. Does nothing unless the source is live.
     void play();
     /// Also ends what `playOnce` and `feed` have started.
     void stop();
-    void pause();
     /// Whether what `play` started still runs. It follows the clock, audible or not.
     bool isPlaying() const;
     /// Plays a sound on top of whatever else this source is playing.
@@ -59,7 +58,6 @@ private:
 
     Mixer* mixer_ = nullptr;
     Playback main_;
-    bool paused_ = false;
     std::vector<Playback> oneShots_;
     std::unique_ptr<Speakers::Channel> stream_;
 };

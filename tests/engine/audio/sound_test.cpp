@@ -86,12 +86,7 @@ TEST(Sound, PlayingFollowsTheClockWithOrWithoutSpeakers) {
         source.clip = lowTone;
         source.pitch = 2;
         source.play();
-        phone->wait(0.3f);
-        source.pause();
-        phone->wait(1);
-        EXPECT_FALSE(source.isPlaying());
-        source.play();
-        phone->wait(0.1f);
+        phone->wait(0.4f);
         EXPECT_TRUE(source.isPlaying());
         phone->wait(0.2f);
         EXPECT_FALSE(source.isPlaying());
