@@ -27,11 +27,6 @@ Animator::State& Animator::State::then(std::string next, float fade) {
     return *this;
 }
 
-Animator::State& Animator::State::speed(float speed) {
-    speed_ = speed;
-    return *this;
-}
-
 Animator::State& Animator::State::speedFrom(std::string parameter) {
     speedParameter_ = std::move(parameter);
     return *this;
@@ -178,7 +173,6 @@ void Animator::enter(Playback playback) {
     due_.push_back(playback.state->onEnter_);
     if (playback.fade <= 0) playing.clear();
     if (!playing.empty()) playback.weight = 0;
-    if (playback.state->speed_ < 0) playback.time = playback.state->clip_.length();
     playing.push_back(playback);
     needsPose_ = true;
 }
@@ -208,7 +202,7 @@ void Animator::advance(Machine& machine, float seconds) {
 bool Animator::advance(Playback& playback, float seconds, bool raisesEvents) {
     const State& state = *playback.state;
     const Clip& clip = state.clip_;
-    const float step = seconds * state.speed_ * getFloat(state.speedParameter_);
+    const float step = seconds * getFloat(state.speedParameter_);
     if (step == 0) return false;
 
     const float from = playback.time;

@@ -27,7 +27,6 @@ public:
         State& onTrigger(std::string trigger, float fade = kFade, std::vector<std::string> from = {});
         /// Where to go when the clip has played to its end.
         State& then(std::string next, float fade = kFade);
-        State& speed(float speed);
         /// Multiplies the speed by a float parameter. Below zero the clip runs backwards.
         State& speedFrom(std::string parameter);
         State& onEnter(std::function<void()> call);
@@ -48,7 +47,6 @@ public:
         std::vector<Entrance> entrances_;
         std::string next_;
         float nextFade_ = 0;
-        float speed_ = 1;
         std::string speedParameter_;
         std::function<void()> onEnter_, onExit_;
     };
