@@ -66,11 +66,6 @@ Solid SphereCollider::solid() const {
     return {Solid::Kind::Capsule, Vec3(radius_ * std::max({scale.x, scale.y, scale.z}))};
 }
 
-void CapsuleCollider::setRadius(float radius) {
-    radius_ = radius;
-    touch();
-}
-
 void CapsuleCollider::setHeight(float height) {
     height_ = height;
     touch();

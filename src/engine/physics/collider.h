@@ -98,7 +98,6 @@ public:
         : Collider(center), radius_(radius), height_(height), axis_(axis) {}
 
     float radius() const { return radius_; }
-    void setRadius(float radius);
     float height() const { return height_; }
     void setHeight(float height);
     Solid solid() const override;

@@ -97,10 +97,6 @@ std::optional<Hit> Physics::sphereCast(const Ray& ray, float radius, float reach
     return nearest(cast(simulation_, ray, radius, reach, filter, acceptsAny));
 }
 
-std::vector<Hit> Physics::sphereCastAll(const Ray& ray, float radius, float reach, CastFilter filter) const {
-    return cast(simulation_, ray, radius, reach, filter);
-}
-
 std::vector<Collider*> Physics::overlapSphere(Vec3 center, float radius, CastFilter filter) const {
     const btSphereShape sphere(radius);
     return overlap(simulation_, {&sphere, toBullet(Pose{center, {}})}, filter);

@@ -49,7 +49,6 @@ public:
     std::vector<Hit> raycastAll(const Ray& ray, float reach, CastFilter filter = {}) const;
     std::optional<Hit> linecast(Vec3 from, Vec3 to, CastFilter filter = {}) const;
     std::optional<Hit> sphereCast(const Ray& ray, float radius, float reach, CastFilter filter = {}) const;
-    std::vector<Hit> sphereCastAll(const Ray& ray, float radius, float reach, CastFilter filter = {}) const;
 
     /// In the order in which the colliders were enabled.
     std::vector<Collider*> overlapSphere(Vec3 center, float radius, CastFilter filter = {}) const;

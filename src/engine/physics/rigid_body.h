@@ -14,8 +14,6 @@ struct Collision {
     Vec3 point;
     /// Away from the other side.
     Vec3 normal;
-    /// Of the other side against this one, before the impact.
-    Vec3 relativeVelocity;
 };
 
 /// Moves its object under gravity and contacts. It owns the colliders on and below its object, down to the

@@ -395,10 +395,8 @@ std::vector<Dynamics::Impact> Dynamics::newImpacts() {
             if (!touching.insert(ids).second || touching_.contains(ids)) break;
             const Vec3 point = fromBullet(contact.getPositionWorldOnB());
             const Vec3 normal = fromBullet(contact.m_normalWorldOnB);
-            const Vec3 closing =
-                (b.body ? b.body->velocity() : Vec3()) - (a.body ? a.body->velocity() : Vec3());
-            impacts.push_back({a.collider, {b.collider, point, normal, closing}});
-            impacts.push_back({b.collider, {a.collider, point, -normal, -closing}});
+            impacts.push_back({a.collider, {b.collider, point, normal}});
+            impacts.push_back({b.collider, {a.collider, point, -normal}});
         }
     }
     touching_ = std::move(touching);
