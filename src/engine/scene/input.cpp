@@ -9,7 +9,6 @@ void Input::press(Key key) {
 }
 
 void Input::release(Key key) {
-    if (isDown(key)) released_ |= bit(key);
     down_ &= ~bit(key);
 }
 
@@ -19,7 +18,7 @@ void Input::endFrame() {
     strokes.clear();
     mouseMotion = {};
     wheel = 0;
-    pressed_ = released_ = 0;
+    pressed_ = 0;
 }
 
 } // namespace engine

@@ -56,14 +56,13 @@ public:
     void release(Key key);
     bool isDown(Key key) const { return down_ & bit(key); }
     bool wasPressed(Key key) const { return pressed_ & bit(key); }
-    bool wasReleased(Key key) const { return released_ & bit(key); }
 
     void endFrame() override;
 
 private:
     static constexpr std::uint64_t bit(Key key) { return std::uint64_t{1} << int(key); }
 
-    std::uint64_t down_ = 0, pressed_ = 0, released_ = 0;
+    std::uint64_t down_ = 0, pressed_ = 0;
 };
 
 } // namespace engine

@@ -6,10 +6,6 @@ Button::Button() {
     click.connect([this](const PointerEvent&) { clicked(); });
 }
 
-void Button::tap() {
-    if (reacts()) click({});
-}
-
 Toggle::Toggle() {
     click.connect([this](const PointerEvent&) { setOn(!isOn_); });
 }

@@ -11,9 +11,6 @@ public:
     Button();
 
     Signal<> clicked;
-
-    /// Does what a tap would do: nothing, unless the button reacts.
-    void tap();
 };
 
 class Toggle : public PointerEvents {

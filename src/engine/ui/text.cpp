@@ -96,10 +96,6 @@ void Lettering::paintLetters(Runtime& runtime, Painter& painter, const Area& box
     }
 }
 
-float Text::preferredWidth() {
-    return measure(runtime(), INFINITY).x;
-}
-
 float Text::preferredHeight() {
     return measure(runtime(), Placed::of(object()).area.size().x).y;
 }

@@ -69,7 +69,6 @@ private:
 class Text : public Graphic, public Lettering {
 public:
     /// What it needs at its full size: without wrapping, and at its rectangle's width.
-    float preferredWidth();
     float preferredHeight();
     /// The caret position of a one-line text that is nearest to a point of its rectangle.
     std::size_t characterAt(Vec2 localPoint);
