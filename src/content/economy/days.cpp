@@ -105,7 +105,7 @@ void addDaySequences(const ShipParts& ship, quota& cycle) {
     const auto forAll = [&](const Wires& wires) -> Event& { return screen.event(inHostOrder(wires)); };
 
     cycle.firstDay = forAll({addBanner(screen, "Your first day",
-                                       "Choose a moon at the terminal, then pull the lever. "
+                                       "Choose a moon at the terminal, then hold the lever. "
                                        "Sell what you find at the company building.",
                                        theme::amber, welcomeChime)
                                  .appear});
