@@ -57,15 +57,17 @@ void addSaveSlots(MenuParts& menu) {
             .object());
     label(shelf, "Saved game to host", at(align::topLeft, {4, 0}, {440, kHeader}),
           {.color = theme::paper, .alignment = align::left, .shadow = true});
+    Button& clear =
+        button(shelf, "Clear slot", at(align::topRight, {}, {kCard.x, kHeader}), Emphasis::Danger);
     FilePopUp& first = addSlot(shelf, 0);
-    for (int index = 1; index < kSlots; ++index) addSlot(shelf, index);
+    first.clearButton = clear;
+    for (int index = 1; index < kSlots; ++index) addSlot(shelf, index).clearButton = clear;
 
     const Notice question = addNotice(menu.popUps, "clear question", "Clear this slot?",
                                       "The saved game in it will be lost for good.");
     question.addAnswer("Delete", 0, 2).clicked.connect(first, &FilePopUp::ClearSelectedFile);
     question.addAnswer("Cancel", 1, 2);
-    button(shelf, "Clear slot", at(align::topRight, {}, {kCard.x, kHeader}), Emphasis::Danger)
-        .clicked.connect([&root = question.dialog.root] { root.setActive(true); });
+    clear.clicked.connect([&root = question.dialog.root] { root.setActive(true); });
 }
 
 } // namespace content

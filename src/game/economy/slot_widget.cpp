@@ -15,6 +15,8 @@ void FilePopUp::ClearSelectedFile() {
         if (!widget->IsSelected) continue;
         GameSaveSystem::DeleteSaveFile(runtime(), GameSaveSystem::fileNameOf(widget->slot()));
         callIfSet(widget->fileIsEmpty);
+        widget->holdsGame = false;
+        widget->showWhetherClearable();
     }
 }
 
@@ -31,6 +33,8 @@ void FilePopUp::onDisable() {
 void FilePopUp::onStart() {
     if (stored().integer(Constants::GameSaveFileKey) == slot()) OnFileSelect(slot());
     const auto saved = GameSaveSystem::LoadData(runtime(), GameSaveSystem::fileNameOf(slot()));
+    holdsGame = saved.has_value();
+    showWhetherClearable();
     if (!saved) return callIfSet(fileIsEmpty);
     date->text = saved->SaveDate.value_or("");
     quota->text = std::to_string(saved->TargetQuota);
@@ -40,6 +44,11 @@ void FilePopUp::onStart() {
 void FilePopUp::markSelection(int selectedSlot) {
     IsSelected = selectedSlot == slot();
     callIfSet(IsSelected ? select : deselect);
+    showWhetherClearable();
+}
+
+void FilePopUp::showWhetherClearable() {
+    if (IsSelected && clearButton) clearButton->interactable = holdsGame;
 }
 
 } // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/signal.h"
+#include "engine/ui/pointer_events.h"
 #include "engine/ui/text.h"
 #include "game/common/event.h"
 
@@ -17,6 +18,8 @@ public:
     Ref<Event> select, deselect, fileIsEmpty;
     FilesIndexs fileIndex = FilesIndexs::File1;
     Ref<Text> date, quota, deadline;
+    /// The menu's one button that clears the selected slot: it reacts only while that slot holds a game.
+    Ref<PointerEvents> clearButton;
 
     void SelectFile();
     /// Whichever of the widgets is selected.
@@ -28,8 +31,10 @@ private:
     void onStart() override;
     void markSelection(int selectedSlot);
     int slot() const { return int(fileIndex); }
+    void showWhetherClearable();
 
     std::vector<Ref<FilePopUp>> filePopUps;
+    bool holdsGame = false;
 };
 
 } // namespace game

@@ -121,6 +121,8 @@ TEST(SlotWidgets, ShowSelectAndClearTheirOwnSlots) {
     EXPECT_TRUE(ada.shows("202"));
     ada.tap("Clear slot").tap("Delete");
     EXPECT_FALSE(ada.shows("202"));
+    ada.tap("Clear slot");
+    EXPECT_FALSE(ada.shows("Clear this slot?")) << "an empty slot has nothing to clear";
     for (int slot = 0; slot < 3; ++slot)
         EXPECT_EQ(GameSaveSystem::LoadData(ada, GameSaveSystem::fileNameOf(slot)).has_value(), slot < 2);
     ada.tap("save slot 2").host().crew.wait(0.2f);
