@@ -18,16 +18,29 @@ constexpr Vec2 kPanelSize{1160, 660};
 constexpr float kEntry = 104;
 constexpr TextStyle kCaption{.size = theme::smallText, .color = theme::paper, .alignment = align::left};
 
-/// Puts the caption of entry `index` of a column there, and returns the place of its control.
-Place captioned(Object& column, int index, const std::string& key) {
-    label(column, key, row(kEntry * float(index), 30), kCaption);
+/// Puts the caption of entry `index` of a column there, leaving `readout` free at its right, and returns
+/// the place of its control.
+Place captioned(Object& column, int index, const std::string& key, float readout = 0) {
+    label(
+        column, key,
+        {align::topLeft, align::topRight, align::top, {-readout / 2, -kEntry * float(index)}, {-readout, 30}},
+        kCaption);
     return row(kEntry * float(index) + 30);
 }
 
+std::string asPercent(float share) {
+    return fmt::format("{}%", std::lround(share * 100));
+}
+
 void addSliders(Object& column, Settings& settings) {
+    constexpr float kReadout = 90;
     const auto add = [&](int index, const std::string& key, float min, float max,
                          void (Settings::*apply)()) -> Slider& {
-        Slider& made = slider(column, key + " slider", captioned(column, index, key), min, max);
+        Slider& made = slider(column, key + " slider", captioned(column, index, key, kReadout), min, max);
+        made.readout =
+            text(column, key + " value", at(align::topRight, {0, -kEntry * float(index)}, {kReadout, 30}), {},
+                 {.size = theme::smallText, .alignment = align::right, .typeface = Typeface::Bold});
+        made.describe = asPercent;
         made.changed.connect([&settings, apply](float) { (settings.*apply)(); });
         return made;
     };

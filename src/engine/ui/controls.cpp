@@ -38,6 +38,7 @@ void Slider::show(float value) {
     const float fraction = fractionBetween(minValue, maxValue, value_);
     if (fill) fill->fillAmount = fraction;
     if (handle) handle->anchorMin.x = handle->anchorMax.x = fraction;
+    if (readout && describe) readout->text = describe(value_);
 }
 
 void Slider::follow(const PointerEvent& event) {

@@ -43,6 +43,9 @@ public:
     /// Both are optional. The handle travels across its parent.
     Ref<Image> fill;
     Ref<Rect> handle;
+    /// Optional too: a text that `describe` fills with the value whenever it is shown.
+    Ref<Text> readout;
+    std::function<std::string(float)> describe;
 
     float value() const { return value_; }
     /// Holds the value within the limits, and raises `changed` when it is another than before.

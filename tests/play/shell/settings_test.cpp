@@ -37,6 +37,7 @@ TEST(Settings, TakeEffectSurviveARestartAndCanBeRestored) {
         phone.fingers.strike(Key::End).type(" the Bold").strike(Key::Enter);
         crew.wait(0.3f);
         expectChanged(phone);
+        EXPECT_EQ(phone.text("Look sensitivity value"), "10%");
     }
     Crew crew(0);
     Phone& phone = crew.addPhone({.profile = profile.path()}).host();
@@ -45,6 +46,11 @@ TEST(Settings, TakeEffectSurviveARestartAndCanBeRestored) {
     EXPECT_EQ(phone.shared<Graphics>().renderScale, 0.5f);
     EXPECT_EQ(phone.shared<Graphics>().frameRateCap, 60);
     EXPECT_NEAR(phone.shared<Mixer>().level(mixerGroups::voices), 6.08f, 0.01f);
+    for (const auto& [slider, shown] : {std::pair{"Volume value", "100%"},
+                                        {"Voice volume value", "130%"},
+                                        {"Look sensitivity value", "80%"},
+                                        {"Resolution value", "50%"}})
+        EXPECT_EQ(phone.text(slider), shown) << slider;
 }
 
 TEST(Settings, AFirstLaunchMakesANameAndAnIdAndTakesTheDevicesLanguage) {
