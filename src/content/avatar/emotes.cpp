@@ -81,8 +81,13 @@ Event& addEntry(Builder holder, EmotesPlayer& emotes, const Emote& emote) {
 void addEmotes(PlayerParts& player) {
     player.animator.addState("dance", dancing(player.figure)).onTrigger("dance");
     addPointingFinger(player);
+    // A dancer's swinging arms, and what they hold, would sweep across their own eyes.
+    const Ref<Object> ownHands = player.camera->descendant("hands camera");
     const Emote all[] = {
-        {"Dance", true, {poseAvatar("dance", false)}, {poseAvatar("idle", true)}},
+        {"Dance",
+         true,
+         {poseAvatar("dance", false), hide(ownHands)},
+         {poseAvatar("idle", true), show(ownHands)}},
         {"Point",
          false,
          {handTrigger("point"), moveHands(&ActionIkSetHands::setLeftHandToEmotion)},

@@ -1,3 +1,4 @@
+#include "game/common/layers.h"
 #include "game/items/emotes.h"
 #include "game/items/hands.h"
 #include "game/player/controller.h"
@@ -8,6 +9,13 @@ namespace {
 
 std::string poseSeen(Phone& viewer, Phone& player) {
     return std::string(viewer.bodyOf(player).getInChildren<Animator>()->currentState());
+}
+
+/// Whether any of its views draws the player's own arms and what they hold.
+bool seesOwnHands(Phone& phone) {
+    const auto views = phone.body().root().allInChildren<Camera>();
+    return std::ranges::any_of(
+        views, [](const Camera* view) { return view->isLive() && view->layers.has(game::layers::kItems); });
 }
 
 void emote(Phone& phone, std::string_view name) {
@@ -25,9 +33,12 @@ TEST(Emotes, ADanceStandsThePlayerUpAndEndsWithAStepOrACrouch) {
     EXPECT_FALSE(bram.mine<FP_Controller>().IsCrouching());
     EXPECT_EQ(poseSeen(ada, bram), "dance");
     ada.picture("dance");
-    bram.picture("dance-own").tap("crouch");
+    bram.picture("dance-own");
+    EXPECT_FALSE(seesOwnHands(bram)) << "the dancer's fists swing across their own eyes";
+    bram.tap("crouch");
     crew.wait(1);
     EXPECT_EQ(poseSeen(ada, bram), "crounch idle");
+    EXPECT_TRUE(seesOwnHands(bram));
 
     emote(bram, "Dance");
     bram.steer({0, -1}, 0.9f);
@@ -59,6 +70,7 @@ TEST(Emotes, PointingReplacesADanceAndNeedsAFreeHand) {
     EXPECT_THAT(hands.rightHand->position(), IsNear(hands.holdItemTargetRight->position(), 0.02f));
     EXPECT_TRUE(seesInHand(ada, bram, gauge));
     ada.lookAt(bram.position() + kUp * 0.4f).picture("point");
+    EXPECT_TRUE(seesOwnHands(bram)) << "a pointer sees the hand that points";
     bram.picture("point-own").steer({0, -1}, 0.1f);
     crew.wait(1);
     EXPECT_THAT(hands.leftHand->position(), IsNear(hands.animationTargetLeft->position(), 0.03f));
