@@ -40,6 +40,7 @@ void addLine(TextBlock& block, const Paragraph& paragraph, std::size_t begin, st
     while (end > begin && paragraph.characters[end - 1] == ' ') --end;
     TextLine& line = block.lines.emplace_back();
     line.startsAtRight = startsAtRight(paragraph);
+    line.continuesParagraph = begin > 0;
     for (const ShapedGlyph& glyph : paragraph.glyphs) {
         if (glyph.character < begin || glyph.character >= end) continue;
         line.glyphs.push_back(glyph);
@@ -78,6 +79,15 @@ TextBlock breakLines(const ShapedText& text, float maxWidth) {
     TextBlock block;
     for (const Paragraph& paragraph : text) addParagraph(block, paragraph, maxWidth);
     return block;
+}
+
+void keepLastWholeParagraphs(TextBlock& block, std::size_t room) {
+    if (block.lines.size() <= room) return;
+    const auto cut = block.lines.end() - std::ptrdiff_t(room);
+    auto first = cut;
+    while (first != block.lines.end() && first->continuesParagraph) ++first;
+    // A paragraph longer than the room is shown as far as it goes.
+    block.lines.erase(block.lines.begin(), first == block.lines.end() ? cut : first);
 }
 
 float caretOffset(const Paragraph& paragraph, std::size_t index) {

@@ -39,6 +39,8 @@ struct TextLine {
     std::vector<ShapedGlyph> glyphs;
     float width = 0;
     bool startsAtRight = false;
+    /// The line goes on with a paragraph that an earlier line began.
+    bool continuesParagraph = false;
 };
 
 struct TextBlock {
@@ -50,6 +52,11 @@ struct TextBlock {
 
 /// Breaks at spaces, and between the words or characters of scripts that are written without them.
 TextBlock breakLines(const ShapedText& text, float maxWidth);
+
+/// Leaves at most `room` lines, the last ones, and of a paragraph only the whole of it: the top of a log
+/// that is cut off starts with a whole message rather than the end of one. Only a last paragraph longer
+/// than the room is cut.
+void keepLastWholeParagraphs(TextBlock& block, std::size_t room);
 
 /// How far from the line's left edge a caret before the character `index` stands.
 float caretOffset(const Paragraph& paragraph, std::size_t index);

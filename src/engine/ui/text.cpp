@@ -37,7 +37,7 @@ Vec2 Lettering::measure(Runtime& runtime, float maxWidth) {
 
 void Lettering::fit(Runtime& runtime, Vec2 box) {
     const ShapedText& paragraphs = shaped(runtime);
-    const Fitting wanted{box, size, lineHeight, wraps, overflow};
+    const Fitting wanted{box, alignment, size, lineHeight, wraps, overflow};
     if (std::exchange(fitting_, wanted) == wanted) return;
     fittedSize_ = size;
     for (int step = 0;; ++step, fittedSize_ *= kShrinkStep) {
@@ -46,8 +46,11 @@ void Lettering::fit(Runtime& runtime, Vec2 box) {
         const bool fits = block_.width <= room.x * kTolerance &&
                           float(block_.lines.size()) * lineHeight <= room.y * kTolerance &&
                           (!block_.splitsWord || step >= kStepsBeforeSplittingWords);
-        if (fits || overflow != Overflow::Shrink || step == kMostShrinkSteps) return;
+        if (fits || overflow != Overflow::Shrink || step == kMostShrinkSteps) break;
     }
+    // Cut off at the top, as a log is, the text keeps only whole paragraphs.
+    if (overflow == Overflow::Clip && alignment.y == 0 && lineHeight > 0)
+        keepLastWholeParagraphs(block_, std::size_t(box.y / fittedSize_ / lineHeight * kTolerance));
 }
 
 float Lettering::lineStart(const TextLine& line, const Area& box) const {

@@ -18,7 +18,8 @@ public:
     enum class Overflow {
         /// As large as `size`, and as much smaller as the box needs.
         Shrink,
-        /// Cut off at the box. With `align::bottomLeft` the newest lines of a log stay in view.
+        /// Cut off at the box. With `align::bottomLeft` the newest lines of a log stay in view, and the
+        /// oldest paragraph in view is a whole one.
         Clip,
     };
 
@@ -45,7 +46,7 @@ protected:
 
 private:
     struct Fitting {
-        Vec2 box;
+        Vec2 box, alignment;
         float size, lineHeight;
         bool wraps;
         Overflow overflow;

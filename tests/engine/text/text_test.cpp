@@ -58,6 +58,26 @@ TEST(LineBreaking, FollowsTheScript) {
     }
 }
 
+TEST(LineBreaking, ACutLogKeepsWholeParagraphs) {
+    const struct {
+        const char* text;
+        std::size_t room;
+        std::vector<std::size_t> keptStarts;
+    } cases[] = {
+        {"aaa bbb ccc\nddd\neee fff", 4, {0, 0, 4}}, // the first paragraph's last line alone goes too
+        {"aaa\nbbb ccc\nddd", 3, {0, 4, 0}},         // the cut falls where a paragraph begins
+        {"aaa bbb ccc ddd eee", 2, {12, 16}},        // one paragraph longer than the room
+    };
+    Fonts fonts;
+    for (const auto& [text, room, keptStarts] : cases) {
+        TextBlock block = breakLines(fonts.shape(text, Typeface::Regular), 2.5f);
+        keepLastWholeParagraphs(block, room);
+        std::vector<std::size_t> starts;
+        for (const TextLine& line : block.lines) starts.push_back(line.glyphs.front().character);
+        EXPECT_EQ(starts, keptStarts) << text;
+    }
+}
+
 TEST(Translations, ReadsQuotedCellsAndFallsBack) {
     TestRuntime runtime;
     auto& translations = runtime.shared<Translations>();
