@@ -7,6 +7,12 @@
 #include <algorithm>
 
 namespace game {
+namespace {
+
+/// Metres from the camera. Close up, a name as wide as a face would hide the player it names.
+constexpr float kHiddenWithin = 1.5f, kFadeLength = 1.5f;
+
+} // namespace
 
 std::string tidyNickname(std::string_view nickname) {
     std::string tidy = firstCharacters(nickname, kLongestNickname);
@@ -22,7 +28,12 @@ void LookAtMainCamera::onStartClient() {
 }
 
 void LookAtMainCamera::onLateFrame() {
-    if (const Camera* camera = Camera::main(runtime())) object().setRotation(camera->object().rotation());
+    const Camera* camera = Camera::main(runtime());
+    if (!camera) return;
+    object().setRotation(camera->object().rotation());
+    if (!opacity_) opacity_ = nicknameText->color.a;
+    const float away = distance(camera->object().position(), object().position());
+    nicknameText->color.a = *opacity_ * std::clamp((away - kHiddenWithin) / kFadeLength, 0.0f, 1.0f);
 }
 
 void LookAtMainCamera::replayTo(Connection& sender) {

@@ -3,6 +3,8 @@
 #include "engine/net/networked.h"
 #include "engine/ui/text.h"
 
+#include <optional>
+
 namespace game {
 using namespace engine;
 
@@ -22,6 +24,9 @@ private:
     void onLateFrame() override;
     void show(const std::string& nickname) { nicknameText->text = tidyNickname(nickname); }
     void replayTo(Connection& sender);
+
+    /// The label's own, before it fades close up.
+    std::optional<float> opacity_;
 
     ClientCall<std::string> RpcSetUpNickname{this, &LookAtMainCamera::show};
     TargetCall<std::string> TargetSetUpNickname{this, &LookAtMainCamera::show};

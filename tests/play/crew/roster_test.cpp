@@ -106,6 +106,17 @@ TEST(Roster, AForgedNameOrHeightIsCutDownToSize) {
     EXPECT_LT(label.position().y, 3);
 }
 
+TEST(Roster, ANameFadesAsItsPlayerComesCloseEnoughToHideBehindIt) {
+    Crew crew(2);
+    const auto& label = *crew[0].bodyOf(crew[1]).getInChildren<LookAtMainCamera>();
+    for (const auto& [metres, shown] : {std::pair{0.8f, 0.0f}, {6.0f, 1.0f}}) {
+        crew[0].placeAt({0, 0, 0});
+        crew[1].placeAt({0, 0, -metres});
+        crew.wait(0.3f);
+        EXPECT_FLOAT_EQ(label.nicknameText->color.a, shown) << metres;
+    }
+}
+
 TEST(Roster, ALeaversItemsFallWhereTheyWere) {
     Crew crew(3);
     crew[0].placeAt({1.5f, 0, -4});
