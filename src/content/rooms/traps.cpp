@@ -1,6 +1,8 @@
 #include "content/rooms/traps.h"
 
+#include "content/kit/scan_marks.h"
 #include "content/kit/synth.h"
+#include "content/kit/theme.h"
 #include "content/kit/wires.h"
 #include "content/rooms/finishes.h"
 #include "engine/render/particle_system.h"
@@ -171,6 +173,8 @@ void buildMine(Builder& root) {
     animator.addState("armed", Clip(0.16f).looping().activity(lamp, {{0, true}, {0.08f, false}}))
         .onTrigger("arm", 0);
 
+    addScanMark(root.child("scan mark", {0, 0.3f, 0}), "Landmine", theme::danger);
+
     Builder plate = root.child("plate");
     plate.triggerBox({0.45f, 0.3f, 0.45f}, {0, 0.15f, 0});
     auto& mine = plate.add<MineTrigger>();
@@ -220,6 +224,8 @@ void buildTurret(Builder& root) {
             lathe({{0, 0.5f}, {0.12f, 0.5f}, {0.12f, 0.8f}, {0.22f, 0.84f}, {0.22f, 0.93f}, {0, 0.93f}}, 8),
             safetyYellow);
     root.add<CapsuleCollider>(0.3f, 1.5f, Vec3(0, 0.75f, 0));
+    // Above the column, whose collider would stand in the way of the mark's own line of sight.
+    addScanMark(root.child("scan mark", {0, 1.7f, 0}), "Turret", theme::danger);
     Builder reserved = root.child("reserved", {0, 1.97f, 0});
     reserved.add<BoxCollider>(Vec3(1.4f, 0.02f, 1.4f)).setTrigger();
     reserved.add<PlaceHolderTag>();

@@ -5,6 +5,7 @@
 #include "engine/physics/physics.h"
 #include "game/common/markers.h"
 #include "game/items/item.h"
+#include "game/items/scanner.h"
 #include "game/player/player_health.h"
 #include "game/sync/late_join.h"
 #include "game/world/fire_exits.h"
@@ -247,6 +248,19 @@ TEST_F(Indoors, AMineTakesNoWordForItsBlastFromAnotherThanWhoSteppedOff) {
     crew.wait(1);
     for (Phone* phone : crew.phones()) EXPECT_TRUE(phone->find<MineTrigger>());
     EXPECT_EQ(healthOf(bram), 100);
+}
+
+TEST_F(Indoors, AScanWarnsOfTheTrapsInSight) {
+    enter({2, 0, -3}, {0, 0, -3});
+    spawn(templates::mine, {-1, 0, 0});
+    spawn(templates::turret, {1.5f, 0, 1}, 180); // looking away from the players
+    bram.lookAt(kFacilityOrigin + Vec3(0, 0.5f, 0)).tap("scan");
+    crew.wait(0.7f);
+    bram.picture("scan traps");
+    std::vector<std::string> titles;
+    for (const ItemsStatUI* label : bram.findAll<ItemsStatUI>()) titles.push_back(label->titleTMP->text);
+    EXPECT_THAT(titles, testing::UnorderedElementsAre("Landmine", "Turret"));
+    EXPECT_EQ(bram.text("total"), "total: 0'");
 }
 
 TEST_F(Indoors, ATurretHitsInItsConeAndNotThroughAWall) {
