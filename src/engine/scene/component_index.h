@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/type_key.h"
+
 #include <memory>
 #include <typeinfo>
 #include <vector>
@@ -8,10 +10,6 @@ namespace engine {
 
 class Component;
 class Object;
-
-/// A constant address for each type: a key that is cheaper to compare than its name.
-template <class T>
-inline constexpr char kTypeKey = 0;
 
 /// For each type that has been searched for, its components in creation order.
 class ComponentIndex {

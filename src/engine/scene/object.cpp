@@ -136,8 +136,17 @@ void Object::throwMissing(const std::type_info& type) const {
     throw std::logic_error(fmt::format("{} needs a {}", path(), readableName(type)));
 }
 
+void* Object::search(const void* key, Cast cast) const {
+    void* match = nullptr;
+    for (const auto& component : components_)
+        if ((match = cast(*component))) break;
+    found_.emplace_back(key, match);
+    return match;
+}
+
 void Object::attach(Component* component) {
     components_.emplace_back(component);
+    forgetFound();
     component->object_ = this;
     if (!isPrototype_) runtime_.world().index().add(*component);
     component->refreshLife();

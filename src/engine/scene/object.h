@@ -2,6 +2,7 @@
 
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
+#include "engine/core/type_key.h"
 #include "engine/scene/layers.h"
 
 #include <memory>
@@ -112,9 +113,8 @@ public:
     /// The first component that is a `T`, which may be a base class or an interface.
     template <class T>
     T* get() const {
-        for (const auto& component : components_)
-            if (T* match = dynamic_cast<T*>(component.get())) return match;
-        return nullptr;
+        return static_cast<T*>(
+            find(&kTypeKey<T>, [](Component& component) -> void* { return dynamic_cast<T*>(&component); }));
     }
 
     /// Like `get`, but a missing component is an error.
@@ -163,6 +163,18 @@ private:
             if (child->activeSelf_ || inactive == Inactive::Include) child->collect(matches, inactive);
     }
 
+    using Cast = void* (*)(Component&);
+    /// Objects ask for the same few types again and again, mostly for ones they lack, and a failed cast costs
+    /// a walk of the class tree for every component.
+    void* find(const void* key, Cast cast) const {
+        for (const auto& [known, match] : found_)
+            if (known == key) return match;
+        return search(key, cast);
+    }
+    void* search(const void* key, Cast cast) const;
+    /// Whenever the components change.
+    void forgetFound() { found_.clear(); }
+
     [[noreturn]] void throwMissing(const std::type_info& type) const;
     void attach(Component* component);
     void refreshActivity();
@@ -174,6 +186,8 @@ private:
     Object* parent_ = nullptr;
     std::vector<Object*> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    /// What `get` has found for each type it was asked for, nothing included.
+    mutable std::vector<std::pair<const void*, void*>> found_;
 
     Vec3 localPosition_;
     Quat localRotation_;

@@ -156,7 +156,8 @@ void World::freeExpired() {
     index_.dropExpired();
     for (Callers* callers : {&onStep_, &onFrame_, &onLateFrame_})
         std::erase_if(callers->components, isExpired);
-    for (const auto& object : objects_) std::erase_if(object->components_, isExpired);
+    for (const auto& object : objects_)
+        if (std::erase_if(object->components_, isExpired) > 0) object->forgetFound();
     std::erase_if(objects_, isExpired);
 }
 

@@ -79,6 +79,21 @@ TEST(Search, FindsDerivedTypesInCreationOrderAndNeverAPrototype) {
     EXPECT_THAT(runtime.findAll<Marker>(Inactive::Include), ElementsAre(&first, &third));
 }
 
+TEST(Search, AnObjectsOwnLookUpFollowsItsComponentsComingAndGoing) {
+    TestRuntime runtime;
+    Object& object = runtime.make([](Object&) {});
+    EXPECT_EQ(object.get<Marker>(), nullptr);
+    auto& first = object.add<SpecialMarker>();
+    EXPECT_EQ(object.get<Marker>(), &first);
+    EXPECT_EQ(object.get<SpecialMarker>(), &first);
+    auto& second = object.add<Marker>();
+    first.remove();
+    EXPECT_EQ(object.get<Marker>(), &first) << "it goes at the end of the frame";
+    runtime.frames();
+    EXPECT_EQ(object.get<Marker>(), &second);
+    EXPECT_EQ(object.get<SpecialMarker>(), nullptr);
+}
+
 TEST(Scenes, ALoadReplacesAllButWhatIsKept) {
     TestRuntime runtime;
     runtime.scenes().define(0, {"first", [](Object& scene) { scene.addChild("marked").add<Marker>(); }});
