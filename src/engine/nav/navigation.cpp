@@ -14,11 +14,15 @@ Routine NavSurface::bake() {
     do {
         co_await nextFrame();
     } while (self && !isLockstep && !job.isDone());
-    if (self) mesh_ = job.take();
+    if (!self) co_return;
+    mesh_ = job.take();
+    ++shared<Navigation>().revision_;
 }
 
 void NavSurface::onEnable() {
-    shared<Navigation>().surfaces_.push_back(this);
+    Navigation& navigation = shared<Navigation>();
+    navigation.surfaces_.push_back(this);
+    ++navigation.revision_;
 }
 
 void NavSurface::onStart() {
@@ -26,7 +30,9 @@ void NavSurface::onStart() {
 }
 
 void NavSurface::onDisable() {
-    std::erase(shared<Navigation>().surfaces_, this);
+    Navigation& navigation = shared<Navigation>();
+    std::erase(navigation.surfaces_, this);
+    ++navigation.revision_;
 }
 
 nav::Blueprint NavSurface::survey() const {

@@ -100,6 +100,9 @@ public:
     /// The nearest walkable point within `reach`.
     std::optional<Vec3> samplePosition(Vec3 point, float reach, AgentKind kind = AgentKind::Default) const;
     NavPath calculatePath(Vec3 from, Vec3 to, AgentKind kind = AgentKind::Default) const;
+    /// Counts the changes of the surfaces and of their meshes, so that a path found before may be kept
+    /// while it stays the same.
+    std::uint64_t revision() const { return revision_; }
 
 private:
     friend class NavAgent;
@@ -108,6 +111,7 @@ private:
     NavSurface* nearestSurface(Vec3 point, float reach, AgentKind kind) const;
 
     std::vector<NavSurface*> surfaces_;
+    std::uint64_t revision_ = 0;
 };
 
 } // namespace engine

@@ -23,14 +23,21 @@ void OpenDoorTrigger::onStep() {
     agent->isBlocked = door && agent->isLive() && isInTheWay(*door);
 }
 
-bool OpenDoorTrigger::isInTheWay(const Object& door) const {
-    const auto path =
-        shared<Navigation>().calculatePath(agent->position(), agent->destination(), agent->kind);
+bool OpenDoorTrigger::isInTheWay(Object& door) {
+    const Navigation& navigation = shared<Navigation>();
+    const Verdict asked{door, door.matrix(), agent->position(), agent->destination(), navigation.revision()};
+    if (lastVerdict && lastVerdict->door == asked.door && lastVerdict->doorPlace == asked.doorPlace &&
+        lastVerdict->from == asked.from && lastVerdict->to == asked.to &&
+        lastVerdict->navigationRevision == asked.navigationRevision)
+        return lastVerdict->isInTheWay;
+
+    lastVerdict = asked;
+    const auto path = navigation.calculatePath(asked.from, asked.to, agent->kind);
     for (std::size_t i = 1; i < path.corners.size(); ++i) {
         const Vec3 from = door.toLocal(path.corners[i - 1]), to = door.toLocal(path.corners[i]);
         if (from.z * to.z > 0) continue;
         const Vec3 crossing = blend(from, to, fractionBetween(from.z, to.z, 0));
-        if (length(crossing) < GenerationConstants::kDoorwayWidth) return true;
+        if (length(crossing) < GenerationConstants::kDoorwayWidth) return lastVerdict->isInTheWay = true;
     }
     return false;
 }

@@ -17,12 +17,23 @@ private:
     void onTriggerStay(Collider& other) override;
     void onTriggerExit(Collider& other) override;
     void onStep() override;
-    bool isInTheWay(const Object& door) const;
+    bool isInTheWay(Object& door);
     Routine openAfterDelay(Ref<Event> openDoorEvent);
     Routine giveUpAfterGrace();
 
+    /// What the last path planned said, and what it was planned for: a monster that waits at a door asks
+    /// the same question every step.
+    struct Verdict {
+        Ref<Object> door;
+        Mat4 doorPlace;
+        Vec3 from, to;
+        std::uint64_t navigationRevision = 0;
+        bool isInTheWay = false;
+    };
+
     /// In the last physics step.
     Ref<Object> touchedDoor;
+    std::optional<Verdict> lastVerdict;
     RoutineSlot delayBuffer{this};
     RoutineSlot stopDelayCoroutine{this};
 };
