@@ -35,11 +35,16 @@ void NavAgent::resetPath() {
 }
 
 bool NavAgent::hasPath() const {
-    return remainingDistance() > stoppingDistance + nav::Walker::kArrival;
+    const float arrival = stoppingDistance + nav::Walker::kArrival;
+    return remainingWithin(arrival + 1) > arrival;
 }
 
 float NavAgent::remainingDistance() const {
-    return walker_ ? walker_->remaining() : 0;
+    return remainingWithin(INFINITY);
+}
+
+float NavAgent::remainingWithin(float enough) const {
+    return walker_ ? walker_->remaining(enough) : 0;
 }
 
 bool NavAgent::isOnSurface() const {
@@ -94,7 +99,12 @@ void NavAgent::plan() {
 }
 
 void NavAgent::walk() {
-    const float way = isStopped || isBlocked ? 0 : remainingDistance() - stoppingDistance;
+    // Farther than this, the way left changes neither the step nor the braking.
+    const float fastest = std::max(pace_, speed);
+    const float braking = !brakes ? 0 : acceleration > 0 ? fastest * fastest / (2 * acceleration) : INFINITY;
+    const float enough = std::max({nav::Walker::kArrival, fastest * deltaTime(), braking}) + 1;
+    const float way =
+        isStopped || isBlocked ? 0 : remainingWithin(stoppingDistance + enough) - stoppingDistance;
     if (way <= nav::Walker::kArrival) {
         pace_ = 0;
         return;

@@ -58,6 +58,8 @@ private:
     void walk();
     void placeObject();
     float groundError(Vec3 feet) const;
+    /// Exact below `enough`, and at least that otherwise.
+    float remainingWithin(float enough) const;
 
     Ref<NavSurface> surface_;
     std::unique_ptr<nav::Walker> walker_;

@@ -78,6 +78,26 @@ TEST_F(Navigating, AnAgentSpeedsUpPausesAndStopsShort) {
     EXPECT_THAT(where(agent), IsNear({7, 0, 1}, 0.1f));
 }
 
+TEST_F(Navigating, AWindingWayIsMeasuredWholeAndWalkedToItsEnd) {
+    floor();
+    // Walls across the floor with a gap at alternate ends: more corners than a short look ahead sees.
+    for (int i = 0; i < 9; ++i) box({i % 2 ? 1.5f : -1.5f, 1, -16 + 4.0f * float(i)}, {37, 2, 0.2f});
+    bake(surface);
+    const Vec3 start{0, 0, -18}, end{0, 0, 18};
+    const NavPath path = navigation.calculatePath(map.toWorld(start), map.toWorld(end));
+    ASSERT_GT(path.corners.size(), 12u);
+    float length = 0;
+    for (std::size_t i = 1; i < path.corners.size(); ++i)
+        length += distance(path.corners[i - 1], path.corners[i]);
+
+    NavAgent& agent = agentAt(start);
+    agent.speed = 8;
+    agent.setDestination(map.toWorld(end));
+    EXPECT_NEAR(agent.remainingDistance(), length, 0.5f);
+    for (int frame = 0; frame < 3000 && agent.hasPath(); ++frame) runtime.frames();
+    EXPECT_THAT(where(agent), IsNear(end, 0.05f));
+}
+
 TEST_F(Navigating, AnAgentKeepsItsFeetOnTerrainThatMoves) {
     map.add<MeshCollider>(terrain(hills));
     surface.cellSize = 0.4f;

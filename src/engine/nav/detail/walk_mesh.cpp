@@ -1,5 +1,6 @@
 #include "engine/nav/detail/walk_mesh.h"
 
+#include <algorithm>
 #include <bit>
 #include <stdexcept>
 
@@ -9,7 +10,6 @@ namespace {
 /// What a polygon's reference has for the numbers of its tile and of itself together.
 constexpr int kReferenceBits = 22;
 constexpr int kSearchNodes = 16384;
-constexpr int kMostCorners = 256;
 /// Most points are this close to the ground, and a small search is much cheaper.
 constexpr float kNearby = 1.5f;
 
@@ -55,12 +55,12 @@ Route WalkMesh::route(const Spot& start, Vec3 destination) const {
     return route;
 }
 
-std::vector<Vec3> WalkMesh::corners(Vec3 from, Vec3 to, std::span<const dtPolyRef> polygons) const {
+std::vector<Vec3> WalkMesh::corners(Vec3 from, Vec3 to, std::span<const dtPolyRef> polygons, int most) const {
     if (polygons.empty()) return {};
-    std::vector<Vec3> corners(kMostCorners);
+    std::vector<Vec3> corners(std::size_t(std::clamp(most, 1, kMostCorners)));
     int count = 0;
     query_.findStraightPath(&from.x, &to.x, polygons.data(), int(polygons.size()), &corners[0].x, nullptr,
-                            nullptr, &count, kMostCorners);
+                            nullptr, &count, int(corners.size()));
     corners.resize(count);
     return corners;
 }

@@ -29,13 +29,15 @@ struct TileData {
 class WalkMesh {
 public:
     static constexpr int kLongestRoute = 2048;
+    static constexpr int kMostCorners = 256;
 
     WalkMesh(float tileWidth, std::vector<TileData> tiles);
 
     std::optional<Spot> nearest(Vec3 point, float reach) const;
     Route route(const Spot& start, Vec3 destination) const;
-    /// The shortest line through the polygons.
-    std::vector<Vec3> corners(Vec3 from, Vec3 to, std::span<const dtPolyRef> polygons) const;
+    /// The shortest line through the polygons, or its first `most` corners.
+    std::vector<Vec3> corners(Vec3 from, Vec3 to, std::span<const dtPolyRef> polygons,
+                              int most = kMostCorners) const;
 
     dtNavMeshQuery* query() { return &query_; }
     const dtQueryFilter* filter() const { return &filter_; }

@@ -23,7 +23,7 @@ PathStatus Walker::headFor(Vec3 destination) {
     const Route route = mesh_->route(footing(), destination);
     hasRoute_ = route.status != PathStatus::Invalid;
     if (hasRoute_) corridor_.setCorridor(&route.end.x, route.polygons.data(), int(route.polygons.size()));
-    measure();
+    forgetLength();
     return route.status;
 }
 
@@ -31,13 +31,13 @@ void Walker::dropRoute() {
     const Spot here = footing();
     corridor_.reset(here.polygon, &here.point.x);
     hasRoute_ = false;
-    measure();
+    forgetLength();
 }
 
 void Walker::advance(float length) {
     for (int corner = 0; corner < kMostCornersInOneMove && length > 0; ++corner)
         length = onLink_ ? crossLink(length) : walkToCorner(length);
-    measure();
+    forgetLength();
 }
 
 void Walker::push(Vec3 offset) {
@@ -45,7 +45,7 @@ void Walker::push(Vec3 offset) {
     const Vec3 to = position() + offset;
     corridor_.movePosition(&to.x, mesh_->query(), mesh_->filter());
     if (hasRoute_)
-        measure();
+        forgetLength();
     else
         dropRoute();
 }
@@ -91,14 +91,25 @@ float Walker::walkToCorner(float length) {
     return length - toCorner;
 }
 
-void Walker::measure() {
-    remaining_ = 0;
-    Vec3 last = position();
-    if (onLink_) remaining_ = distance(std::exchange(last, footing().point), footing().point);
-    if (!hasRoute_) return;
+float Walker::remaining(float enough) const {
+    if (!length_ || !(length_->isWhole || length_->metres >= enough)) length_ = measure(enough);
+    return length_->metres;
+}
+
+Walker::Length Walker::measure(float enough) const {
+    constexpr int kFewCorners = 8;
+    const Vec3 start = position();
     const std::span polygons(corridor_.getPath(), corridor_.getPathCount());
-    for (const Vec3& corner : mesh_->corners(last, toVec3(corridor_.getTarget()), polygons))
-        remaining_ += distance(std::exchange(last, corner), corner);
+    for (int most = kFewCorners;; most = WalkMesh::kMostCorners) {
+        Length length;
+        Vec3 last = start;
+        if (onLink_) length.metres = distance(std::exchange(last, footing().point), footing().point);
+        if (!hasRoute_) return length;
+        const auto corners = mesh_->corners(last, toVec3(corridor_.getTarget()), polygons, most);
+        for (const Vec3& corner : corners) length.metres += distance(std::exchange(last, corner), corner);
+        length.isWhole = int(corners.size()) < most || most == WalkMesh::kMostCorners;
+        if (length.isWhole || length.metres >= enough) return length;
+    }
 }
 
 } // namespace engine::nav
