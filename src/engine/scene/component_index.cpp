@@ -54,7 +54,16 @@ const std::vector<ComponentIndex::Entry>& ComponentIndex::entries(const void* ke
     Lists::List& list = found->second;
     if (isNew) {
         list.cast = cast;
-        for (Component* component : lists_->all) list.offer(*component);
+        // A first search meets every component in the world, of a few hundred types; a failed cast costs a
+        // walk of the class tree, whereas each type either takes the cast or does not.
+        std::unordered_map<const std::type_info*, bool> takes;
+        for (Component* component : lists_->all) {
+            const auto [known, isNewType] = takes.try_emplace(&typeid(*component));
+            if (isNewType)
+                known->second = list.offer(*component);
+            else if (known->second)
+                list.offer(*component);
+        }
         lists_->byConcreteType.clear();
     }
     return list.entries;
