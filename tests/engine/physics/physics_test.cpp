@@ -138,6 +138,28 @@ TEST(Triggers, ForgetWhatIsTakenAwayAndReachTheBodysObject) {
     EXPECT_EQ(volume.story, item.story);
 }
 
+TEST(Triggers, FollowAColliderThatStopsAndStartsBeingOne) {
+    TestRuntime runtime;
+    Collider& wall = addBox(runtime, {}, Vec3(2));
+    const auto& contacts = wall.object().add<Contacts>();
+    RigidBody& body = runtime.makeWith<RigidBody>();
+    body.setKinematic(true);
+    body.object().add<SphereCollider>();
+    for (const auto& [isTrigger, x] : {std::pair(true, 0.f),
+                                       {false, 0.f},
+                                       {false, 10.f},
+                                       {false, 0.f},
+                                       {true, 0.f},
+                                       {true, 0.1f},
+                                       {true, 10.f}}) {
+        wall.setTrigger(isTrigger);
+        body.object().setPosition({x, 0, 0});
+        runtime.frames();
+    }
+    EXPECT_EQ(contacts.story, "enter enter exit ");
+    EXPECT_EQ(contacts.stays, 1);
+}
+
 TEST(RigidBodies, LandSleepAndFallAgainWhenTheFloorGoes) {
     TestRuntime runtime;
     Collider& floor = addFloor(runtime, -1000);

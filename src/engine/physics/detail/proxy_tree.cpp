@@ -22,7 +22,7 @@ bool Proxy::isLoose() const {
 }
 
 void ProxyTree::insert(Proxy& proxy) {
-    proxy.leaf = tree_.insert(proxy.volume, &proxy);
+    proxy.*leaf_ = tree_.insert(proxy.volume, &proxy);
     // Levels are built row by row, which would make a list of the tree.
     if (++insertsSinceBalance_ > kFewLeaves + tree_.m_leaves / 2) {
         tree_.optimizeTopDown(kFewLeaves);
@@ -31,15 +31,15 @@ void ProxyTree::insert(Proxy& proxy) {
 }
 
 void ProxyTree::remove(Proxy& proxy) {
-    tree_.remove(std::exchange(proxy.leaf, nullptr));
+    tree_.remove(std::exchange(proxy.*leaf_, nullptr));
 }
 
 void ProxyTree::update(const std::vector<Proxy*>& moved) {
     if (moved.size() < kCrowd) {
-        for (Proxy* proxy : moved) tree_.update(proxy->leaf, proxy->volume);
+        for (Proxy* proxy : moved) tree_.update(proxy->*leaf_, proxy->volume);
         return;
     }
-    for (Proxy* proxy : moved) proxy->leaf->volume = proxy->volume;
+    for (Proxy* proxy : moved) (proxy->*leaf_)->volume = proxy->volume;
     refit(*tree_.m_root);
 }
 

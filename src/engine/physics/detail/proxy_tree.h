@@ -22,6 +22,8 @@ struct Proxy {
     bool isTrigger = false;
 
     btDbvtNode* leaf = nullptr;
+    /// A trigger is also in a tree of triggers only.
+    btDbvtNode* triggerLeaf = nullptr;
     /// Waits to be read from its collider again.
     bool isStale = false;
     /// Has been read again since overlaps were last looked for.
@@ -38,6 +40,9 @@ struct Proxy {
 /// Finds proxies by their bounds.
 class ProxyTree {
 public:
+    /// Which of a proxy's leaves is this tree's.
+    explicit ProxyTree(btDbvtNode* Proxy::* leaf = &Proxy::leaf) : leaf_(leaf) {}
+
     void insert(Proxy& proxy);
     void remove(Proxy& proxy);
     /// Takes in the new volumes of proxies that it holds.
@@ -57,6 +62,7 @@ private:
         for (const btDbvtNode* child : node.childs) searchBelow(*child, test, visit);
     }
 
+    btDbvtNode* Proxy::* leaf_;
     btDbvt tree_;
     int insertsSinceBalance_ = 0;
 };

@@ -35,7 +35,7 @@ Proxy& Simulation::add(Collider& collider) {
 
 void Simulation::remove(Proxy& proxy) {
     dynamics_->release(proxy);
-    if (proxy.leaf) treeOf(proxy).remove(proxy);
+    leaveTrees(proxy);
     if (proxy.isStale) std::erase(stale_, &proxy);
     if (proxy.hasChanged) std::erase(changed_, &proxy);
     const std::uint64_t id = proxy.id;
@@ -68,19 +68,30 @@ void Simulation::simulate() {
 
 void Simulation::refresh() {
     if (stale_.empty()) return;
-    std::vector<Proxy*> movedFixed, movedMobile;
+    std::vector<Proxy*> movedFixed, movedMobile, movedFixedTriggers, movedMobileTriggers;
     for (Proxy* proxy : stale_) {
         read(*proxy);
         if (proxy->leaf)
             (proxy->isMobile() ? movedMobile : movedFixed).push_back(proxy);
         else
             treeOf(*proxy).insert(*proxy);
+        if (proxy->triggerLeaf)
+            (proxy->isMobile() ? movedMobileTriggers : movedFixedTriggers).push_back(proxy);
+        else if (proxy->isTrigger)
+            triggerTreeOf(*proxy).insert(*proxy);
         proxy->isStale = false;
         if (!std::exchange(proxy->hasChanged, true)) changed_.push_back(proxy);
     }
     stale_.clear();
     fixed_.update(movedFixed);
     mobile_.update(movedMobile);
+    fixedTriggers_.update(movedFixedTriggers);
+    mobileTriggers_.update(movedMobileTriggers);
+}
+
+void Simulation::leaveTrees(Proxy& proxy) {
+    if (proxy.leaf) treeOf(proxy).remove(proxy);
+    if (proxy.triggerLeaf) triggerTreeOf(proxy).remove(proxy);
 }
 
 void Simulation::read(Proxy& proxy) {
@@ -92,7 +103,7 @@ void Simulation::read(Proxy& proxy) {
 
     if (!proxy.geometry || changesRole || layer != proxy.layer || solid != proxy.geometry->solid()) {
         dynamics_->release(proxy);
-        if (proxy.leaf) treeOf(proxy).remove(proxy);
+        leaveTrees(proxy);
         proxy.body = body;
         proxy.layer = layer;
         proxy.isTrigger = collider.isTrigger();
@@ -127,8 +138,8 @@ Simulation::Overlaps Simulation::overlapsOfChanged() const {
             if (canTrigger(*proxy, other) && overlap(*proxy, other))
                 found[std::minmax(proxy->id, other.id)] = {proxy, &other};
         };
-        mobile_.search(isNear, test);
-        if (proxy->isMobile()) fixed_.search(isNear, test);
+        (proxy->isTrigger ? mobile_ : mobileTriggers_).search(isNear, test);
+        if (proxy->isMobile()) (proxy->isTrigger ? fixed_ : fixedTriggers_).search(isNear, test);
     }
     return found;
 }

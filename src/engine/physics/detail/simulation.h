@@ -87,6 +87,10 @@ private:
     }
 
     ProxyTree& treeOf(const Proxy& proxy) { return proxy.isMobile() ? mobile_ : fixed_; }
+    ProxyTree& triggerTreeOf(const Proxy& proxy) {
+        return proxy.isMobile() ? mobileTriggers_ : fixedTriggers_;
+    }
+    void leaveTrees(Proxy& proxy);
     void refresh();
     void read(Proxy& proxy);
     std::shared_ptr<MeshTree> meshTree(const SharedMesh& mesh);
@@ -100,6 +104,9 @@ private:
     std::vector<Proxy*> changed_;
     ProxyTree fixed_;
     ProxyTree mobile_;
+    /// Only a trigger meets a trigger or a solid; a solid meets only triggers, of which there are far fewer.
+    ProxyTree fixedTriggers_{&Proxy::triggerLeaf};
+    ProxyTree mobileTriggers_{&Proxy::triggerLeaf};
     std::unordered_map<const Mesh*, std::weak_ptr<MeshTree>> meshTrees_;
     std::array<LayerMask, kLayerCount> meeting_;
     Overlaps overlaps_;
