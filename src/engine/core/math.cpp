@@ -49,7 +49,9 @@ float signedAngle(Vec3 from, Vec3 to, Vec3 axis) {
 }
 
 Quat euler(Vec3 angles) {
-    return turnAbout(kUp, angles.y) * turnAbout(kRight, angles.x) * turnAbout(kForward, angles.z);
+    // Animation asks for this for every turned joint of every frame; the axes need no normalizing.
+    return glm::angleAxis(radians(angles.y), kUp) * glm::angleAxis(radians(angles.x), kRight) *
+           glm::angleAxis(radians(angles.z), kForward);
 }
 
 Vec3 eulerAngles(Quat rotation) {
