@@ -2,8 +2,7 @@
 
 #include "engine/physics/detail/proxy_tree.h"
 
-#include <LinearMath/btAabbUtil2.h>
-
+#include <algorithm>
 #include <map>
 #include <unordered_map>
 
@@ -64,11 +63,24 @@ public:
         const btVector3 ends[] = {from, to};
         Volume around = Volume::FromPoints(ends, 2);
         around.Expand(margin);
+        // Then the share of the way spent within the grown volume along each axis that the cast moves
+        // along; along the others, meeting the box has said enough. It errs towards looking in, which
+        // costs a visit and changes no hit.
+        constexpr double kSlack = 1e-6;
+        const btVector3 way = to - from;
+        btVector3 perShare;
+        for (int axis = 0; axis < 3; ++axis) perShare[axis] = way[axis] == 0 ? 0 : 1 / way[axis];
         const auto isOnTheWay = [&](const Volume& volume) {
-            btScalar fraction = within;
-            btVector3 normal;
-            return Intersect(around, volume) &&
-                   btRayAabb(from, to, volume.Mins() - margin, volume.Maxs() + margin, fraction, normal);
+            if (!Intersect(around, volume)) return false;
+            double enter = 0, leave = within;
+            for (int axis = 0; axis < 3; ++axis) {
+                if (perShare[axis] == 0) continue;
+                const double a = (volume.Mins()[axis] - margin[axis] - from[axis]) * perShare[axis];
+                const double b = (volume.Maxs()[axis] + margin[axis] - from[axis]) * perShare[axis];
+                enter = std::max(enter, std::min(a, b));
+                leave = std::min(leave, std::max(a, b));
+            }
+            return enter <= leave + kSlack;
         };
         search(isOnTheWay, visit);
     }
