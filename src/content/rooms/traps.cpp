@@ -214,7 +214,7 @@ void buildMineBlast(Builder& root) {
 }
 
 void buildTurret(Builder& root) {
-    constexpr float kGunHeight = 1.1f, kWatchedLength = 16;
+    constexpr float kGunHeight = 1.1f, kWatchedLength = 9;
     root.add<Identity>();
     root.shape((beam({0, 0.7f, 0.05f}, {0, 0.03f, 0.5f}, {0.08f, 0.07f}) +
                 box({0.16f, 0.04f, 0.2f}).at({0, 0.02f, 0.5f}))

@@ -287,4 +287,20 @@ TEST_F(Indoors, ATurretHitsInItsConeAndNotThroughAWall) {
     EXPECT_EQ(healthOf(ada), 100);
 }
 
+// A turret in sight of the entry hall's door killed players as they arrived, before they saw it.
+TEST_F(Indoors, ATurretWakesOnlyForWhoComesNear) {
+    land();
+    const Vec3 range = kFacilityOrigin + Vec3(300, 0, 0);
+    for (Phone* phone : crew.phones())
+        phone->world().create("floor").add<BoxCollider>(Vec3(4, 0.2f, 30), range + Vec3(0, -0.1f, 10));
+    spawn(templates::turret, {300, 0, 0});
+    bram.placeAt(range + Vec3(0, 0, 13)).lookAt("gun");
+    crew.wait(8);
+    EXPECT_EQ(healthOf(bram), 100);
+
+    bram.walkTo(range + Vec3(0, 0, 7));
+    crew.waitUntil([&] { return bram.the<TurretBehavior>().gun->descendant("alarmed")->isActive(); }, 7,
+                   "the warning");
+}
+
 } // namespace
