@@ -5,7 +5,13 @@
 namespace game {
 namespace {
 
-constexpr int kMinutesPerHour = 60, kNoon = 12;
+constexpr int kMinutesPerHour = 60, kNoon = 12, kMidnight = 24;
+
+/// The clock counts on past midnight, to 24 and 25; what it shows is a reading of a 12-hour dial.
+int onTheDial(int hour) {
+    const int twelve = hour % kNoon;
+    return twelve == 0 ? kNoon : twelve;
+}
 
 } // namespace
 
@@ -23,8 +29,8 @@ void DayCycle::onTikChange(int, int minutes) {
 }
 
 void DayCycle::beginHour(int hour) {
-    hourText->text = fmt::format("{:02}", hour);
-    dayStateText->text = hour < kNoon ? "am" : "pm";
+    hourText->text = fmt::format("{:02}", onTheDial(hour));
+    dayStateText->text = hour % kMidnight < kNoon ? "am" : "pm";
     for (const Ref<DayEvent>& event : dayEvents) {
         if (event->HourWhenEventStart != hour) continue;
         if (showTimeEvent) showTimeEvent->Action();

@@ -22,7 +22,7 @@ TEST(Day, TheClockShowsItselfEachHourOnEveryPhone) {
     crew.wait(36);
     EXPECT_EQ(clockOf(crew[1]), "09:00 am");
 
-    for (const auto& [tik, shown] : {std::pair{239, "11:59 am"}, {240, "12:00 pm"}, {305, "13:05 pm"}}) {
+    for (const auto& [tik, shown] : {std::pair{239, "11:59 am"}, {240, "12:00 pm"}, {305, "01:05 pm"}}) {
         crew[0].the<DayCycle>().tik = tik;
         crew.wait(0.1f);
         for (Phone* phone : crew.phones()) EXPECT_EQ(clockOf(*phone), shown);
@@ -45,9 +45,9 @@ TEST(Day, TheShipLeavesAtMidnightAfterAWarning) {
     day.delayInSeconds = 0.05f;
     crew[1].walkTo({0, 0, -5}).lookAt({0, 2, -30});
     crew.waitUntil([&] { return crew[1].shows("The ship leaves at midnight!"); }, 30, "the warning");
-    EXPECT_EQ(crew[1].picture("midnight-warning").text("hour"), "22");
+    EXPECT_EQ(crew[1].picture("midnight-warning").text("hour"), "10");
     crew.waitUntil([&] { return !crew[1].the<ShipVisit>().isLanded(); }, 5, "the take-off");
-    EXPECT_EQ(crew[1].text("hour"), "24");
+    EXPECT_EQ(clockOf(crew[1]), "12:00 am");
     crew.waitForScene(scenes::kShip, 10);
     EXPECT_FALSE(findWidget(crew[1], "clock"));
 }
