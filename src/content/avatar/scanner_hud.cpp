@@ -43,11 +43,23 @@ void buildLabel(Object& root) {
     tag.titeleDown = -14;
 }
 
+/// On a plate of its own, since the label of whatever lies ahead on the horizon comes up just where it is.
+Text& addTotal(Object& screen) {
+    Object& plate = image(screen, "total plate", at(align::top, {0, -84}, {300, 52}), theme::plate,
+                          theme::ink.withAlpha(0.72f))
+                        .object();
+    plate.get<Image>()->border = theme::plateBorder;
+    image(plate, "outline", stretch(), theme::plateOutline, theme::good.withAlpha(0.6f)).border =
+        theme::plateBorder;
+    return text(plate, "total", stretch(), {}, {.size = theme::headingText, .color = theme::good});
+}
+
 Animator& addSweep(Object& screen, Text& total) {
     constexpr float kSweepTime = 0.6f, kTotalTime = 3;
     Image& wave = image(screen, "sweep", at(align::center, {}, Vec2(1600)), wavefront, theme::good);
+    Object& plate = *total.object().parent();
     wave.object().setActive(false);
-    total.object().setActive(false);
+    plate.setActive(false);
     const SharedDial opacity = makeDial(0, [&wave](float alpha) { wave.color.a = alpha; });
 
     auto& animator = screen.add<Animator>();
@@ -57,7 +69,7 @@ Animator& addSweep(Object& screen, Text& total) {
                               .scale(wave.object(), {{0, Vec3(0.05f)}, {kSweepTime, Vec3(1)}}, Ease::Linear)
                               .value(opacity, {{0, 0.7f}, {kSweepTime, 0}})
                               .activity(wave.object(), {{0, true}, {kSweepTime, false}})
-                              .activity(total.object(), {{0, true}, {kTotalTime, false}}))
+                              .activity(plate, {{0, true}, {kTotalTime, false}}))
         .onTrigger("scan", 0);
     return animator;
 }
@@ -73,8 +85,7 @@ void addScanner(PlayerParts& player) {
     scanner.startPoint = player.head;
     scanner.itemInfoUIPrefab = {"scan label", buildLabel};
     scanner.parentForUIStats = group(screen, "labels").object();
-    scanner.totalAmount = text(screen, "total", at(align::top, {0, -96}, {360, 48}), {},
-                               {.size = theme::headingText, .color = theme::good, .shadow = true});
+    scanner.totalAmount = addTotal(screen);
     scanner.errorScanAudio = screen.sound(sounds::error, {.range = 0, .volume = 0.5f});
     scanner.scanEvent =
         screen.event(trigger(addSweep(screen, *scanner.totalAmount), "scan"), playSound(ping, {.range = 0}));
