@@ -69,15 +69,18 @@ void CameraLookAtEventTrigger::show(Event* event) {
 }
 
 Routine CameraLookAtEventTrigger::fillBar() {
-    while (lastEvent && lastEvent->IsWaitEvent()) {
-        lastEvent->Action();
-        if (isBarFull()) {
+    // The steps fall due by the clock and not one a frame, so that a slow phone is not made to hold longer.
+    const float start = now();
+    for (int done = 0;; co_await nextFrame()) {
+        for (const int due = int((now() - start) / eventProgressUpdateRate) + 1; done < due; ++done) {
+            if (!lastEvent || !lastEvent->IsWaitEvent()) co_return StopEventProgress();
             lastEvent->Action();
-            break;
+            if (isBarFull()) {
+                lastEvent->Action();
+                co_return StopEventProgress();
+            }
         }
-        co_await seconds(eventProgressUpdateRate);
     }
-    StopEventProgress();
 }
 
 void waitEventLimiter::change(bool& button, bool state) {

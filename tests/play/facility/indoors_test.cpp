@@ -73,6 +73,32 @@ TEST_F(Indoors, TheMainDoorLeadsToTheEntryHallAndBack) {
     EXPECT_LT(distance(ada.bodyOf(bram).position(), entrance.position()), 2.5f);
 }
 
+// The hold bar fills by the clock, so that the hold is no longer at a slow frame.
+TEST_F(Indoors, TheMainDoorOpensToAHoldOfAFewTenthsOfASecond) {
+    land();
+    const Object& entrance = bram.the<DungeonEntrenceTag>().object();
+    approach(bram, entrance).lookAt("main entrance");
+    crew.wait(0.25f);
+    bram.fingers.hold("use", 0.2f);
+    crew.wait(0.5f);
+    EXPECT_FALSE(isIndoors(bram)) << "a short press is not a hold";
+    bram.fingers.hold("use", 0.4f);
+    crew.wait(0.5f);
+    EXPECT_TRUE(isIndoors(bram));
+
+    // On a phone that draws ten frames a second.
+    bram.use("main exit");
+    crew.wait(0.5f);
+    ASSERT_FALSE(isIndoors(bram));
+    bram.lookAt("main entrance");
+    crew.wait(0.25f);
+    bram.fingers.press("use");
+    for (int frame = 0; frame < 4; ++frame) bram.tick(0.1f);
+    bram.fingers.lift();
+    crew.wait(0.5f);
+    EXPECT_TRUE(isIndoors(bram));
+}
+
 TEST_F(Indoors, LootThatIsCarriedOutTravelsAndTheRestStays) {
     land();
     const Vec3 cabin = ada.position() + kDown;
