@@ -10,8 +10,9 @@ namespace {
 using namespace materials;
 using namespace synth;
 
-/// Beside the ship's steps, on the ground that every destination keeps level.
-constexpr Vec3 kPad{-6.5f, 0, -10.5f};
+/// Before the foot of the ship's steps, where whoever comes down them sees what was dropped, on the ground that
+/// every destination keeps level.
+constexpr Vec3 kPad{-4.2f, 0, -13.8f};
 constexpr float kHover = 3.4f, kAway = 90;
 /// Seconds from the call.
 constexpr float kArrives = 6.5f, kDrops = 7.5f, kLeaves = 10, kGone = 14;
