@@ -64,11 +64,25 @@ void ItemsStatUI::follow() {
     const Camera* camera = Camera::main(runtime());
     const auto point =
         camera && target && target->isActive() ? camera->toScreen(target->position()) : std::nullopt;
-    if (point && Area{{}, shared<Input>().screenSize}.contains(*point))
-        return object().require<Rect>().moveToScreen(*point);
+    if (point && Area{{}, shared<Input>().screenSize}.contains(*point)) {
+        object().require<Rect>().moveToScreen(*point);
+        return keepCardOnScreen();
+    }
     // Destruction comes after the frame is drawn.
     object().setActive(false);
     object().destroy();
+}
+
+/// The spot stays on its target; the card above it moves aside rather than run off either side of the screen.
+void ItemsStatUI::keepCardOnScreen() {
+    Rect& card = backgroundImage->object().require<Rect>();
+    card.anchoredPosition.x = 0;
+    const Area area = card.area();
+    const auto left = card.toScreen(area.min), right = card.toScreen(area.max);
+    if (!left || !right || right->x <= left->x) return;
+    const float width = shared<Input>().screenSize.x;
+    const float shift = left->x < 0 ? -left->x : std::min(width - right->x, 0.0f);
+    card.anchoredPosition.x = shift * area.size().x / (right->x - left->x);
 }
 
 } // namespace game

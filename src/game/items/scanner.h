@@ -54,6 +54,7 @@ public:
 private:
     void onLateFrame() override { follow(); }
     void follow();
+    void keepCardOnScreen();
 };
 
 } // namespace game

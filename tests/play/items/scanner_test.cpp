@@ -40,6 +40,27 @@ TEST(Scanner, LabelsWhatIsInSightAndAddsUpWhatIsAround) {
     EXPECT_FALSE(bram.shows("total:"));
 }
 
+TEST(Scanner, KeepsALabelOnTheScreenForWhatLiesAtItsEdge) {
+    Crew crew(2);
+    Phone& bram = crew[1];
+    const Vec3 place{0, 0, -3}, item{0, 0.2f, 0};
+    bram.placeAt(place);
+    crew.spawnItem("Strongbox", {0, 0, 0});
+    // Turned right until the item is at the left edge of the view.
+    for (float yaw = 0;; yaw += 2) {
+        ASSERT_LT(yaw, 90) << "the item never came to the edge";
+        bram.lookAt(place + euler(0, yaw, 0) * Vec3(0, 1.2f, 3)).crew.wait(0.05f);
+        if (Camera::main(bram)->toScreen(item)->x < 40) break;
+    }
+    bram.tap("scan").crew.wait(0.7f);
+    bram.picture("scan-edge");
+    ASSERT_EQ(titles(bram).size(), 1u);
+    const Rect& card = bram.find<ItemsStatUI>()->backgroundImage->object().require<Rect>();
+    const Area area = card.area();
+    EXPECT_GE(card.toScreen(area.min)->x, 0);
+    EXPECT_LE(card.toScreen(area.max)->x, bram.shared<Input>().screenSize.x);
+}
+
 TEST(Scanner, FindsTheShipAndTheEntranceFromAfarButNotFromTheFacility) {
     Crew crew(1);
     Phone& ada = crew[0];
