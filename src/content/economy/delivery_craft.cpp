@@ -10,8 +10,8 @@ namespace {
 using namespace materials;
 using namespace synth;
 
-/// Before the foot of the ship's steps, where whoever comes down them sees what was dropped, on the ground that
-/// every destination keeps level.
+/// Before the foot of the ship's steps, where whoever comes down them sees what was dropped, on the ground
+/// that every destination keeps level.
 constexpr Vec3 kPad{-4.2f, 0, -13.8f};
 constexpr float kHover = 3.4f, kAway = 90;
 /// Seconds from the call.
