@@ -55,6 +55,7 @@ void ItemsStatUI::Init(const ScanMarkInfoHolder& infoMark, float distanceScale) 
     bottomTextTMP->object().setActive(!infoMark.BottomText.empty());
     if (infoMark.MainText.empty()) titleTMP->object().require<Rect>().anchoredPosition.y += titeleDown;
     backgroundImage->color = infoMark.BackgroundColor;
+    cardPlace = backgroundImage->object().require<Rect>().anchoredPosition;
     target = infoMark.object();
     after(timeToDestroy, [this] { object().destroy(); });
     follow();
@@ -73,16 +74,19 @@ void ItemsStatUI::follow() {
     object().destroy();
 }
 
-/// The spot stays on its target; the card above it moves aside rather than run off either side of the screen.
+/// The spot stays on its target; the card above it moves aside rather than run off either side of the screen,
+/// and down rather than into the band at the top where the clock and the total are.
 void ItemsStatUI::keepCardOnScreen() {
+    constexpr float kTopBand = 0.2f;
     Rect& card = backgroundImage->object().require<Rect>();
-    card.anchoredPosition.x = 0;
+    card.anchoredPosition = cardPlace;
     const Area area = card.area();
-    const auto left = card.toScreen(area.min), right = card.toScreen(area.max);
-    if (!left || !right || right->x <= left->x) return;
-    const float width = shared<Input>().screenSize.x;
-    const float shift = left->x < 0 ? -left->x : std::min(width - right->x, 0.0f);
-    card.anchoredPosition.x = shift * area.size().x / (right->x - left->x);
+    const auto low = card.toScreen(area.min), high = card.toScreen(area.max);
+    if (!low || !high || high->x <= low->x) return;
+    const Vec2 screen = shared<Input>().screenSize, unitsPerPixel = area.size() / abs(*high - *low);
+    const float across = low->x < 0 ? -low->x : std::min(screen.x - high->x, 0.0f);
+    const float down = std::min(screen.y * (1 - kTopBand) - std::max(low->y, high->y), 0.0f);
+    card.anchoredPosition += Vec2(across, down) * unitsPerPixel;
 }
 
 } // namespace game

@@ -55,6 +55,9 @@ private:
     void onLateFrame() override { follow(); }
     void follow();
     void keepCardOnScreen();
+
+    /// Where the card was built to be, before it is kept on the screen.
+    Vec2 cardPlace;
 };
 
 } // namespace game

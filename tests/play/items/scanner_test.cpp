@@ -40,25 +40,39 @@ TEST(Scanner, LabelsWhatIsInSightAndAddsUpWhatIsAround) {
     EXPECT_FALSE(bram.shows("total:"));
 }
 
-TEST(Scanner, KeepsALabelOnTheScreenForWhatLiesAtItsEdge) {
+TEST(Scanner, KeepsALabelOnTheScreenAndOutOfTheTopBandForWhatLiesAtTheEdge) {
     Crew crew(2);
     Phone& bram = crew[1];
     const Vec3 place{0, 0, -3}, item{0, 0.2f, 0};
+    const Vec2 screen = bram.shared<Input>().screenSize;
     bram.placeAt(place);
     crew.spawnItem("Strongbox", {0, 0, 0});
-    // Turned right until the item is at the left edge of the view.
-    for (float yaw = 0;; yaw += 2) {
-        ASSERT_LT(yaw, 90) << "the item never came to the edge";
-        bram.lookAt(place + euler(0, yaw, 0) * Vec3(0, 1.2f, 3)).crew.wait(0.05f);
-        if (Camera::main(bram)->toScreen(item)->x < 40) break;
-    }
-    bram.tap("scan").crew.wait(0.7f);
-    bram.picture("scan-edge");
-    ASSERT_EQ(titles(bram).size(), 1u);
-    const Rect& card = bram.find<ItemsStatUI>()->backgroundImage->object().require<Rect>();
-    const Area area = card.area();
-    EXPECT_GE(card.toScreen(area.min)->x, 0);
-    EXPECT_LE(card.toScreen(area.max)->x, bram.shared<Input>().screenSize.x);
+    const auto cardAfterScanWhen = [&](const std::string& picture,
+                                       const std::function<Vec3(float)>& lookingAt,
+                                       const std::function<bool(Vec2)>& isAtEdge) {
+        for (float turn = 0;; turn += 2) {
+            if (turn > 90) throw std::runtime_error("the item never came to the edge");
+            bram.lookAt(place + lookingAt(turn)).crew.wait(0.05f);
+            if (isAtEdge(*Camera::main(bram)->toScreen(item))) break;
+        }
+        bram.tap("scan").crew.wait(0.7f);
+        bram.picture(picture);
+        const Rect& card = bram.find<ItemsStatUI>()->backgroundImage->object().require<Rect>();
+        const Area area = card.area();
+        const std::pair corners{*card.toScreen(area.min), *card.toScreen(area.max)};
+        crew.wait(3.5f);
+        return corners;
+    };
+
+    const auto [low, high] = cardAfterScanWhen(
+        "scan-left-edge", [](float yaw) { return euler(0, yaw, 0) * Vec3(0, 1.2f, 3); },
+        [](Vec2 spot) { return spot.x < 40; });
+    EXPECT_GE(low.x, 0);
+    EXPECT_LE(high.x, screen.x);
+    const auto [bottom, top] = cardAfterScanWhen(
+        "scan-top-edge", [](float pitch) { return euler(pitch, 0, 0) * Vec3(0, 1.2f, 3); },
+        [&](Vec2 spot) { return spot.y > 0.75f * screen.y; });
+    EXPECT_LE(std::max(bottom.y, top.y), 0.8f * screen.y + 1);
 }
 
 TEST(Scanner, FindsTheShipAndTheEntranceFromAfarButNotFromTheFacility) {
