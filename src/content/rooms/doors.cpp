@@ -112,10 +112,10 @@ Builder fireDoorHandle(Builder wall) {
     return wall.child("fire door").handle({1.3f, 2.2f, 0.3f}, {0, 1.1f, -0.2f});
 }
 
-/// In front of a door block.
+/// In front of a door block, which is level with the doorway frame's face.
 Builder inDoorway(Builder root) {
     root.add<Identity>();
-    return root.child("wall", {0, 0, kInner + 0.14f});
+    return root.child("wall", {0, 0, kInner - 0.08f});
 }
 
 Builder mainDoor(Builder place, const std::string& name) {

@@ -96,7 +96,7 @@ void RoomKit::cell(Vec3 index, const std::vector<SpawnDirection>& openings, int 
 }
 
 Ref<Object> RoomKit::doorway(Vec3 cellMiddle, SpawnDirection side) {
-    constexpr float kFrame = 0.16f, kFront = kInner - 0.07f, kBack = kCell / 2, kRecess = kInner + 0.16f;
+    constexpr float kFrame = 0.16f, kFront = kInner - 0.07f, kBack = kCell / 2;
     const float yaw = signedAngle(kForward, axisOf(side), kUp);
     doorways_.push_back(cellMiddle + axisOf(side) * kInner);
 
@@ -111,11 +111,14 @@ Ref<Object> RoomKit::doorway(Vec3 cellMiddle, SpawnDirection side) {
     barrier(frame.turned({0, yaw, 0}).at(cellMiddle));
     tread(sill.turned({0, yaw, 0}).at(cellMiddle));
 
+    // A doorway that leads nowhere is walled up level with the frame's face, so that it reads as wall and
+    // leaves no niche whose corners catch a player.
+    constexpr float kFace = kFront - 0.003f, kOuter = kHalfDoorway + kFrame;
     Builder block = root_.child("door block", cellMiddle, {0, yaw, 0});
-    block.shape(wallFace({-kHalfDoorway, 0, kRecess}, {kHalfDoorway, 0, kRecess}, 0, kDoorwayHeight),
+    block.shape(wallFace({-kOuter, 0, kFace}, {kOuter, 0, kFace}, 0, kDoorwayHeight + kFrame),
                 decor.wall.tinted(kWhite));
-    block.add<BoxCollider>(Vec3(kDoorwayWidth, kDoorwayHeight, kBack - kRecess),
-                           Vec3(0, kDoorwayHeight / 2, (kRecess + kBack) / 2));
+    block.add<BoxCollider>(Vec3(2 * kOuter, kDoorwayHeight + kFrame, kBack - kFace),
+                           Vec3(0, (kDoorwayHeight + kFrame) / 2, (kFace + kBack) / 2));
     return block;
 }
 
