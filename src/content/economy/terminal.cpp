@@ -173,7 +173,9 @@ TerminalShop& addTerminal(const ShipParts& ship) {
         fixtures::lettering(status, key, {0.86f, 0.2f}, color);
         return status;
     };
-    const Builder idle = addStatus("terminal", "Terminal", theme::amber).handle({1.2f, 0.8f, 0.3f});
+    // From the top of the screen down over the keyboard, short of the desk's front edge.
+    const Builder idle =
+        addStatus("terminal", "Terminal", theme::amber).handle({1.3f, 1.0f, 0.5f}, {0, -0.1f, -0.14f});
     const Builder taken = addStatus("terminal in use", "In use", theme::danger).hidden();
 
     auto& busy = desk.add<SyncEventStateOnConnection>();

@@ -50,6 +50,18 @@ TEST(Terminal, ServesOnePlayerAndGivesTheControlsBack) {
     EXPECT_EQ(findWidget(ada, "Assurance")->require<Image>().color, ada.the<Computer>()._selected);
 }
 
+TEST(Terminal, OffersItselfToWhoLooksAtItsScreenOrKeyboardFromAStepAway) {
+    Crew crew(2);
+    Phone& bram = crew[1];
+    const Object& desk = bram.object("terminal desk");
+    bram.walkTo(desk.toWorld({0, 0, -1.4f}));
+    for (const Vec3& part : {Vec3(0, 1.5f, -0.46f), Vec3(0, 0.96f, -0.62f), Vec3(0.3f, 1.05f, -0.65f)}) {
+        bram.lookAt(desk.toWorld(part));
+        crew.wait(0.3f);
+        EXPECT_TRUE(bram.shows("Use terminal")) << "looking at " << part.y << " " << part.z;
+    }
+}
+
 TEST(Terminal, IsFreedWhenItsUserLeavesButNotWhenSomebodyElseDoes) {
     Crew crew(3);
     openTerminal(crew[1], "Shop");
