@@ -137,6 +137,8 @@ private:
         std::optional<Contact> first;
         for (const auto& [piece, proxy] : obstacles_) {
             if (!Intersect(volume, piece.volume())) continue;
+            // Another walker that it already stands in lets it go, or two put on one spot could never part.
+            if (proxy->isController && separation(capsule, piece).distance < 0) continue;
             if (const auto impact = sweep(capsule, direction, free, piece, kSkin)) {
                 free = impact->distance;
                 first = Contact{*impact, proxy};

@@ -150,5 +150,17 @@ TEST_P(Controller, IsBlockedByAnotherUnlessTheirLayersDoNotMeet) {
     EXPECT_NEAR(feet().z, 3.18f, 0.02f);
 }
 
+// Two players put back on one spot nudged each other the same way for ever, and neither could walk out.
+TEST_P(Controller, WalksOutOfAnotherThatItStandsIn) {
+    floor();
+    Object& other = runtime.makeWith<CharacterController>(0.4f, 1.8f, Vec3(0, 0.9f, 0)).object();
+    other.setPosition(walker.object().position());
+    walk(kForward * 2.f, 1);
+    EXPECT_GT(feet().z, 1.5f);
+    walk(-kForward * 2.f, 1);
+    const Vec3 apart = walker.position() - other.position();
+    EXPECT_NEAR(glm::length(Vec2(apart.x, apart.z)), 0.82f, 0.03f) << "once apart, it is blocked again";
+}
+
 } // namespace
 } // namespace rig

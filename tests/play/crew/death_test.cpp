@@ -97,6 +97,12 @@ TEST(Death, WhenAllAreDeadTheShipComesHomeOnceWithoutTheLoot) {
     EXPECT_EQ(alarms, 1);
     ASSERT_EQ(crew[1].findAll<InventoryItem>().size(), 1u);
     EXPECT_EQ(crew[1].the<InventoryItem>().itemName, "Torch");
+
+    // All came back on one spot, and each can walk away from it.
+    for (Phone* phone : crew.phones()) {
+        const Vec3 from = phone->position();
+        EXPECT_GT(distance(phone->steer({0, -1}, 1).position(), from), 1) << phone->nickname;
+    }
 }
 
 TEST(Death, WhoIsLeftOutsideOrJoinsOnAMoonSpectates) {
