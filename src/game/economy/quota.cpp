@@ -124,7 +124,8 @@ void quota::showAdUnlessHostingOthers() {
 
 void quota::updateView(int, int) {
     const std::string days = std::to_string(deadline);
-    deadlineTMP->text = days + " " + LanguageConstants::GetSuportedLocalization(runtime(), "Days");
+    const char* unit = deadline == 1 ? "Day" : "Days";
+    deadlineTMP->text = days + " " + LanguageConstants::GetSuportedLocalization(runtime(), unit);
     quotaTMP->text = fmt::format("'{} / '{}", totalCollected.get(), quotaAmount.get());
     daysLeftReminderText->text = days;
 }

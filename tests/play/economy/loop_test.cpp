@@ -76,6 +76,9 @@ TEST(WholeLoop, TwoPlayersMeetTheQuotaBuyAToolAndResumeTheNextDay) {
     for (int day = 0; day < 2; ++day) {
         crew.landAt("Experimentation");
         flyHome(crew);
+        if (day == 0) {
+            EXPECT_EQ(board(bram, "days board"), "1 Day");
+        }
     }
     EXPECT_TRUE(bram.picture("day-last").shows("The quota is due"));
 
