@@ -123,8 +123,10 @@ void quota::showAdUnlessHostingOthers() {
 }
 
 void quota::updateView(int, int) {
-    const std::string days = std::to_string(deadline);
-    const char* unit = deadline == 1 ? "Day" : "Days";
+    // A fired crew is a day past its deadline, which the boards do not count.
+    const int left = std::max(deadline.get(), 0);
+    const std::string days = std::to_string(left);
+    const char* unit = left == 1 ? "Day" : "Days";
     deadlineTMP->text = days + " " + LanguageConstants::GetSuportedLocalization(runtime(), unit);
     quotaTMP->text = fmt::format("'{} / '{}", totalCollected.get(), quotaAmount.get());
     daysLeftReminderText->text = days;

@@ -205,7 +205,7 @@ TEST(WholeLoop, ACrewThatMissesTheQuotaIsFiredAndStartsAnewOnBothPhones) {
     flyHome(crew);
     for (Phone* phone : crew.phones()) {
         EXPECT_TRUE(phone->shows("You are fired"));
-        EXPECT_EQ(board(*phone, "days board"), "-1 Days");
+        EXPECT_EQ(board(*phone, "days board"), "0 Days");
     }
     EXPECT_EQ(savedGame(ada).RemainingDays, -1) << "quitting now must not save the crew";
     ada.picture("day-fired").use("lever");
