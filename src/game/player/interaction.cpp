@@ -49,10 +49,20 @@ void CameraLookAtEventTrigger::onDisable() {
 
 Routine CameraLookAtEventTrigger::keepLooking() {
     for (;;) {
-        const auto hit = shared<Physics>().raycast({position(), object().forward()}, maxDistance, hitLayer);
-        show(hit ? hit->object().get<Event>() : nullptr);
+        show(lookedAt());
         co_await seconds(timeBetweenCheck);
     }
+}
+
+Event* CameraLookAtEventTrigger::lookedAt() const {
+    // Wide enough to take a small thing lying on the floor without the aim on its very edge.
+    constexpr float kItemGrace = 0.06f;
+    const Physics& physics = shared<Physics>();
+    const Ray view{position(), object().forward()};
+    if (const auto hit = physics.raycast(view, maxDistance, hitLayer))
+        if (auto* event = hit->object().get<Event>()) return event;
+    const auto near = physics.sphereCast(view, kItemGrace, maxDistance, hitLayer);
+    return near && near->object().get<Carriable>() ? near->object().get<Event>() : nullptr;
 }
 
 void CameraLookAtEventTrigger::show(Event* event) {

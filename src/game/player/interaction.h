@@ -34,6 +34,7 @@ private:
     void onEnable() override { looking.run(keepLooking()); }
     void onDisable() override;
     Routine keepLooking();
+    Event* lookedAt() const;
     Routine fillBar();
     void show(Event* event);
     bool isBarFull() const { return progressBarr->value() >= progressBarr->maxValue; }

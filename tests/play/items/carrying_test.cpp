@@ -26,6 +26,27 @@ void grabTogether(Crew& crew, const InventoryItem& item, std::initializer_list<i
     for (const int i : players) ASSERT_TRUE(crew[i].heldItem());
 }
 
+// Looking down at something small on the floor, the aim need not be right on it; but a near miss is no
+// more than that.
+TEST(Carrying, ASmallItemOnTheFloorIsTakenWithTheAimJustBesideIt) {
+    Crew crew(2);
+    Phone& bram = crew[1].placeAt({0, 0, -1.4f});
+    const InventoryItem& gauge = crew.spawnItem("Brass gauge", {0, 0, 0});
+    crew.wait(1);
+    const InventoryItem& seen = bram.copyOf(gauge);
+    const Vec3 half = seen.ItemColider->object().require<BoxCollider>().size() / 2.0f;
+    const auto promptWhenLookingAt = [&](Vec3 offset) {
+        bram.lookAt(seen.position() + seen.object().rotation() * offset);
+        crew.wait(0.3f);
+        return bram.shows("Brass gauge");
+    };
+    for (const Vec3& side : {kRight, -kRight, kForward, -kForward}) {
+        const float across = glm::dot(abs(side), half);
+        EXPECT_TRUE(promptWhenLookingAt(side * (across + 0.035f))) << side.x << " " << side.z;
+        EXPECT_FALSE(promptWhenLookingAt(side * (across + 0.25f))) << side.x << " " << side.z;
+    }
+}
+
 TEST(Carrying, OfTwoWhoGrabInOneFrameOneHoldsItOnEveryPhone) {
     for (const char* name : {"Brass gauge", "Strongbox", "Torch"})
         for (const bool loserDropsAtOnce : {false, true}) {
