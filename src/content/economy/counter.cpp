@@ -183,10 +183,11 @@ void addAttack(Builder counter, ActionSellItem& sales) {
 
 void addCounter(Builder counter) {
     addHatch(counter);
-    // The opening and the ledge, but not the air above that, through which the bell is seen.
+    // The front, the opening and the ledge, but not the air above the ledge, through which the bell is seen.
     const Builder desk = counter.child("counter", kUp * kLow.y)
                              .handle({4.4f, 1.6f, 0.3f}, {0, 0.8f, -0.15f})
-                             .handle({5.2f, 0.06f, -kLedge}, kForward * (kLedge / 2));
+                             .handle({5.2f, 0.06f, -kLedge}, kForward * (kLedge / 2))
+                             .handle({5.2f, kLow.y, 0.3f}, {0, -kLow.y / 2, kLedge + 0.05f});
     auto& sales = desk.add<ActionSellItem>();
     desk.usable("Sell item", {call(sales, &ActionSellItem::StartAction)});
     sales.seconds = 1.5f;

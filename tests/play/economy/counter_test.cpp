@@ -33,6 +33,16 @@ struct AtTheCounter : testing::Test {
     bool isAlive(Phone& phone) { return phone.the<PlayerHealth>().IsAlive(); }
 };
 
+TEST_F(AtTheCounter, OffersToBuyToWhoLooksAtItsFrontOrLedgeFromAStepAway) {
+    const Object& counter = bram.object("counter");
+    bram.walkTo(counter.toWorld({0, -1, -2.3f}));
+    for (const Vec3& part : {Vec3(0, -0.5f, -0.8f), Vec3(0.8f, -0.05f, -1), Vec3(-0.5f, 0.02f, -0.6f)}) {
+        bram.lookAt(counter.toWorld(part));
+        crew.wait(0.3f);
+        EXPECT_TRUE(bram.shows("Sell item")) << "looking at " << part.x << " " << part.y << " " << part.z;
+    }
+}
+
 TEST_F(AtTheCounter, ALateJoinerSeesTheRateAndTheWholeReceipt) {
     handIn("Strongbox");
     Phone& late = crew.addPhone().join();
