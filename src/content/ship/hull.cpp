@@ -78,7 +78,8 @@ void addLegs(Builder shell) {
 
 void addPorch(Builder shell) {
     constexpr int kSteps = 6;
-    constexpr float kHalfStairs = 1.2f, kTread = 0.5f, kRise = -kGround / kSteps, kEdge = kSide - 0.05f;
+    // As wide as the porch, so that whoever steps out of the door at an angle finds the way down too.
+    constexpr float kEdge = kSide - 0.05f, kHalfStairs = kEdge, kTread = 0.5f, kRise = -kGround / kSteps;
     shell.solid(slab({-kSide, -0.15f, kPorchEnd}, {kSide, 0, -kEnd}), grating);
     shell.shape(beam({2.6f, -0.15f, kPorchEnd + 0.2f}, {2.6f, kKeel, -kEnd}, {0.14f, 0.14f}).andMirrored(),
                 darkSteel);
