@@ -45,12 +45,9 @@ void buildLabel(Object& root) {
 
 /// On a plate of its own, since the label of whatever lies ahead on the horizon comes up just where it is.
 Text& addTotal(Object& screen) {
-    Object& plate = image(screen, "total plate", at(align::top, {0, -84}, {300, 52}), theme::plate,
-                          theme::ink.withAlpha(0.72f))
+    Object& plate = framedPlate(screen, "total plate", at(align::top, {0, -84}, {300, 52}),
+                                theme::ink.withAlpha(0.72f), theme::good.withAlpha(0.6f))
                         .object();
-    plate.get<Image>()->border = theme::plateBorder;
-    image(plate, "outline", stretch(), theme::plateOutline, theme::good.withAlpha(0.6f)).border =
-        theme::plateBorder;
     return text(plate, "total", stretch(), {}, {.size = theme::headingText, .color = theme::good});
 }
 

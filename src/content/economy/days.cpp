@@ -53,10 +53,8 @@ Banner addBanner(Builder screen, const std::string& headingKey, const std::strin
     Object& hideable = group(screen, "banner holder").object();
     hideable.add<UIToHideTag>().WhileUsingPc = true;
     Object& sheet =
-        image(hideable, "day banner", at(align::top, {0, -110}, {680, 128}), theme::plate, theme::ink)
+        framedPlate(hideable, "day banner", at(align::top, {0, -110}, {680, 128}), theme::ink, color)
             .object();
-    sheet.require<Image>().border = theme::plateBorder;
-    image(sheet, "outline", stretch(), theme::plateOutline, color).border = theme::plateBorder;
     Object& words =
         group(sheet, "words", stretch(theme::padding, 0, theme::padding + asideWidth, 0)).object();
     label(words, headingKey, row(10, 48),

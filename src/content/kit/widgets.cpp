@@ -162,9 +162,14 @@ Image& image(Object& parent, std::string name, const Place& place, Texture textu
 }
 
 Image& panel(Object& parent, std::string name, const Place& place) {
-    Image& made = plate(parent, std::move(name), place, theme::ink);
+    Image& made = framedPlate(parent, std::move(name), place, theme::ink, theme::dimAmber);
     made.blocksPointers = true;
-    outline(made.object(), theme::dimAmber);
+    return made;
+}
+
+Image& framedPlate(Object& parent, std::string name, const Place& place, Color fill, Color edge) {
+    Image& made = plate(parent, std::move(name), place, fill);
+    outline(made.object(), edge);
     return made;
 }
 

@@ -63,6 +63,8 @@ Image& image(Object& parent, std::string name, const Place& place, Texture textu
              Color color = theme::amber);
 /// A dark plate with an outline. It stops touches.
 Image& panel(Object& parent, std::string name, const Place& place);
+/// A plate with an outline of its own colour, as the signs over the scene have; touches pass it by.
+Image& framedPlate(Object& parent, std::string name, const Place& place, Color fill, Color edge);
 
 /// Shown as it stands: names, numbers, and whatever code writes.
 Text& text(Object& parent, std::string name, const Place& place, std::string content = {},

@@ -25,8 +25,7 @@ Samples departureHorn() {
 
 Object& addFace(Object& screen, DayCycle& cycle) {
     Object& face = group(screen, "clock", at(align::top, {0, -14}, {176, 56})).object();
-    image(face, "plate", stretch(), theme::plate, theme::ink.withAlpha(0.72f)).border = theme::plateBorder;
-    image(face, "outline", stretch(), theme::plateOutline, theme::dimAmber).border = theme::plateBorder;
+    framedPlate(face, "plate", stretch(), theme::ink.withAlpha(0.72f), theme::dimAmber);
     const auto digits = [&](std::string name, float x, float width, std::string content) -> Text& {
         return text(face, std::move(name), at(align::left, {x, 0}, {width, 52}), std::move(content),
                     {.size = theme::headingText, .typeface = Typeface::Bold});
@@ -43,8 +42,7 @@ Object& addFace(Object& screen, DayCycle& cycle) {
 /// Shows the words below the clock for a while.
 Wires notice(Object& screen, const std::string& key, Color color, Sound sound) {
     Object& banner = group(screen, "notice", at(align::top, {0, -84}, {620, 76})).object();
-    image(banner, "plate", stretch(), theme::plate, theme::ink).border = theme::plateBorder;
-    image(banner, "outline", stretch(), theme::plateOutline, color).border = theme::plateBorder;
+    framedPlate(banner, "plate", stretch(), theme::ink, color);
     label(banner, key, stretch(theme::gap, 4, theme::gap, 4), {.color = color, .typeface = Typeface::Bold});
     banner.setActive(false);
     return {show(banner), playSound(sound, {.range = 0}), after(kNoticeSeconds, {hide(banner)})};
