@@ -2,43 +2,57 @@
 #include "rig/intruder.h"
 
 namespace {
+using namespace rig;
 
-/// A game lasts for some inputs, since starting one costs a hundred times more than a packet.
+/// One host and one intruder outlast many inputs, so that an input costs about what reading it costs the
+/// host.
 struct Game {
-    rig::Crew crew{2};
+    Crew crew{1};
+    std::optional<Intruder> intruder;
     int inputs = 0;
 
-    ~Game() {
-        // Refused and failed commands are logged; only a crash or a hang counts here.
-        for (rig::Phone* phone : crew.phones()) phone->logged.take("");
+    ~Game() { forgetLog(); }
+
+    /// Refused and failed commands are logged; only a crash or a hang counts here.
+    void forgetLog() {
+        for (Phone* phone : crew.phones()) phone->logged.take("");
     }
 };
 
+/// What the host would let this intruder do: any client's commands, and the owner's on its own objects.
+std::vector<Member*> allowedCommands(Phone& host, Intruder& intruder) {
+    std::vector<Member*> allowed;
+    Connection& own = intruder.connection();
+    for (Member* command : commandsOn(host))
+        if (command->sender() == Sender::AnyClient ||
+            (command->sender() == Sender::Owner && command->part().identity().owner() == &own))
+            allowed.push_back(command);
+    return allowed;
+}
+
 } // namespace
 
-/// The first byte chooses: a raw packet to the host, arguments for one of its commands, or a message from
-/// the host to a client.
+/// What any client can send the host: the first three bytes choose one of the commands that it may send, and
+/// the rest are its arguments, which the host reads and runs as it would from a packet. Whole packets, and
+/// what the host sends its clients, are the crew target's.
 void fuzz(engine::ByteView input) {
-    using namespace rig;
-    constexpr int kInputsPerGame = 200;
+    // The world wears down as commands destroy and move things, and what commands start runs on frames.
+    constexpr int kInputsPerGame = 20000;
+    constexpr int kInputsPerFrame = 16;
     constexpr std::size_t kHeader = 3;
     thread_local std::unique_ptr<Game> game;
     if (input.size() < kHeader) return;
-    if (!game || ++game->inputs > kInputsPerGame || !game->crew[1].isInGame())
-        game = std::make_unique<Game>();
-    Crew& crew = game->crew;
+    if (!game || ++game->inputs > kInputsPerGame) game = std::make_unique<Game>();
+    if (!game->intruder || !game->intruder->isConnected()) game->intruder.emplace(game->crew);
+    Phone& host = game->crew[0];
+    Intruder& intruder = *game->intruder;
 
-    if (input[0] % 16 == 0) {
-        crew[0].network().sendRaw(*crew[0].network().connections().at(1), input.subspan(1));
-    } else {
-        Intruder intruder(crew);
-        const std::vector<Member*> commands = commandsOn(crew[0]);
-        const Member& command = *commands[(input[1] | input[2] << 8) % commands.size()];
-        if (input[0] % 4 == 1)
-            intruder.sendPacket(input.subspan(1));
-        else
-            intruder.sendMessage(command.header().raw(input.subspan(kHeader)).bytes);
+    const std::vector<Member*> commands = allowedCommands(host, intruder);
+    const std::size_t choice = input[0] | input[1] << 8 | input[2] << 16;
+    intruder.command(*commands.at(choice % commands.size()), input.subspan(kHeader));
+    if (game->inputs % kInputsPerFrame == 0) {
+        game->crew.frame();
+        game->forgetLog();
     }
-    crew.wait(3 * kFrame);
-    require(crew[0].network().isServer());
+    require(host.network().isServer());
 }

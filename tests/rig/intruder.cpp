@@ -3,7 +3,7 @@
 namespace rig {
 
 Intruder::Intruder(Crew& crew)
-    : link_(crew.wire.addDevice().connect({"device-0", crew[0].network().port()})) {
+    : crew_(crew), link_(crew.wire.addDevice().connect({"device-0", crew[0].network().port()})) {
     crew.frame();
     while (const auto event = link_->poll()) {
         if (event->kind != Transport::Event::Kind::Packet) continue;
@@ -19,6 +19,32 @@ bool Intruder::isConnected() {
     while (const auto event = link_->poll())
         if (event->kind == Transport::Event::Kind::Disconnected) isConnected_ = false;
     return isConnected_;
+}
+
+void Intruder::handOver() {
+    // Every engine part has these hooks of the frame; the network's are reached only through them.
+    auto& network = static_cast<System&>(crew_[0].network());
+    network.receive();
+    network.send();
+    isConnected();
+}
+
+void Intruder::command(Member& command, ByteView arguments) {
+    Reader in(arguments, &crew_[0].network());
+    try {
+        command.receive(in, &connection());
+        command.settle();
+    } catch (const MalformedMessage&) {
+        // The host drops a client for this, as tested elsewhere; here that would only cost a new intruder.
+    }
+    handOver();
+}
+
+Connection& Intruder::connection() {
+    // A dropped intruder's connection is gone; the host's own is first and never ours.
+    const std::vector<Connection*> all = crew_[0].network().connections();
+    if (!isConnected() || all.size() < 2) throw std::logic_error("the host has dropped the intruder");
+    return *all.back();
 }
 
 std::vector<Member*> commandsOn(Phone& phone) {
