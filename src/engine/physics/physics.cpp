@@ -93,6 +93,11 @@ std::optional<Hit> Physics::linecast(Vec3 from, Vec3 to, CastFilter filter) cons
     return raycast({from, to - from}, distance(from, to), filter);
 }
 
+std::optional<Hit> Physics::linecast(Vec3 from, Vec3 to, CastFilter filter,
+                                     const std::function<bool(const Hit&)>& accept) const {
+    return raycast({from, to - from}, distance(from, to), filter, accept);
+}
+
 std::optional<Hit> Physics::sphereCast(const Ray& ray, float radius, float reach, CastFilter filter) const {
     return nearest(cast(simulation_, ray, radius, reach, filter, acceptsAny));
 }

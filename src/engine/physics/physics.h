@@ -48,6 +48,8 @@ public:
                                const std::function<bool(const Hit&)>& accept) const;
     std::vector<Hit> raycastAll(const Ray& ray, float reach, CastFilter filter = {}) const;
     std::optional<Hit> linecast(Vec3 from, Vec3 to, CastFilter filter = {}) const;
+    std::optional<Hit> linecast(Vec3 from, Vec3 to, CastFilter filter,
+                                const std::function<bool(const Hit&)>& accept) const;
     std::optional<Hit> sphereCast(const Ray& ray, float radius, float reach, CastFilter filter = {}) const;
 
     /// In the order in which the colliders were enabled.

@@ -24,7 +24,11 @@ void Giant::onStart() {
 
 bool Giant::canISeeMyTarget(const Object& player) const {
     if (distanceTo(player.position()) > seeDistance) return false;
-    const auto hit = shared<Physics>().linecast(giantVeiwPoint->position(), player.position());
+    // The eye sits above the hit box, which would hide whoever stands a few steps in front.
+    const auto hit =
+        shared<Physics>().linecast(giantVeiwPoint->position(), player.position(), {}, [this](const Hit& met) {
+            return !met.collider->object().isWithin(object());
+        });
     return hit && hit->object().get<CharacterController>();
 }
 

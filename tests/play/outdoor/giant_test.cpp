@@ -51,6 +51,20 @@ TEST_F(GiantHunt, StaresThenChasesThenEats) {
     EXPECT_NE(shown(), "killPlayer");
 }
 
+TEST_F(Dunes, TheGiantSpotsWhoeverStandsAFewStepsInFrontOfIt) {
+    // Any nearer, and its reach takes them as soon as it has risen.
+    for (const float gap : {3.4f, 3.8f}) {
+        const Giant& giant = spawn<Giant>(content::templates::giant, ground(36, 6));
+        guest.placeAt(ground(36, 6 + gap)).lookAt(giant.position() + kUp * 4.0f);
+        const auto& woken = guest.the<Giant>();
+        crew.waitUntil([&] { return woken.networkAnimator->CurrentAnimation() == "chasePlayer"; }, 11,
+                       fmt::format("the chase from {} m", gap));
+        guest.picture(fmt::format("giant-close-{}", gap));
+        host.network().destroy(giant.object());
+        crew.wait(0.5f);
+    }
+}
+
 TEST_F(GiantHunt, LosesInterestInWhoeverIsOutOfSight) {
     crew.waitUntil([&] { return shown() == "chasePlayer"; }, 3, "the chase");
     guest.placeAt({1, 0, 2});
