@@ -1,5 +1,6 @@
 #include "engine/anim/animator.h"
 #include "engine/ui/text.h"
+#include "game/common/constants.h"
 #include "game/player/ladder.h"
 #include "game/player/player_health.h"
 #include "game/player/stamina.h"
@@ -73,6 +74,38 @@ TEST(Together, TheLadderLeadsToTheRoofAndAFallLeadsBackAboard) {
     crew.wait(3);
     EXPECT_THAT(climber.position(), IsNear({0, 1, -3}, 0.3f));
     EXPECT_EQ(climber.mine<PlayerHealth>().healthPoints, 100);
+}
+
+TEST(Together, AFallHurtsByTheSpeedOfTheLandingOnceItHasLastedLongEnough) {
+    // Open concrete beside the ship, which is itself a safe harbour.
+    constexpr Vec3 kOnThePier{-8, -1.5f, -12};
+    // A drop starts at the 3 m/s that holds a standing player to the ground and gains 20 m/s every second,
+    // so one that lasts the 1.25 s needed to hurt lands at 28 m/s, past the last tier. Only the 6.5 m/s
+    // upward start of a jump makes a fall last that long and land slower.
+    const struct {
+        const char* fall;
+        float height;
+        bool jumped;
+        float damage;
+    } falls[] = {
+        {"a short drop", 3, false, 0},               // 0.42 s, 11 m/s
+        {"a quick drop", 15, false, 0},              // 1.08 s, 24 m/s: fast enough to hurt, but too soon
+        {"a jump off a ledge", 9.5f, true, 49},      // 1.34 s, 20 m/s
+        {"a jump off a higher ledge", 14, true, 79}, // 1.54 s, 24 m/s
+        {"a long drop", 30, false, 100},             // 1.58 s, 34 m/s
+    };
+    for (const auto& [fall, height, jumped, damage] : falls) {
+        Crew crew(2);
+        crew.landAt(Constants::CompanySceneName);
+        Phone& faller = crew[1].placeAt(kOnThePier);
+        // The ledge is staged by lifting the player as they take off.
+        if (jumped) faller.tap("jump");
+        faller.placeAt(kOnThePier + kUp * height);
+        crew.wait(2.5f);
+        EXPECT_THAT(faller.position(), IsNear(kOnThePier + kUp * 1.05f, 0.1f)) << fall;
+        EXPECT_EQ(faller.mine<PlayerHealth>().healthPoints, 100 - damage) << fall;
+        EXPECT_EQ(faller.mine<PlayerHealth>().IsAlive(), damage < 100) << fall;
+    }
 }
 
 TEST(Together, WalkingIntoALadderClimbsItAndBackingOffLetsGo) {
