@@ -105,6 +105,27 @@ TEST(Death, WhenAllAreDeadTheShipComesHomeOnceWithoutTheLoot) {
     }
 }
 
+TEST(Death, TheShipStartsHomeThreeSecondsAfterTheLastDeath) {
+    // The land sinks away as the ship rises.
+    const auto isHeadingHome = [](Phone* phone) {
+        return phone->shows("The autopilot is bringing the ship home") &&
+               phone->object("map").position().y < -0.01f;
+    };
+    for (const int last : {1, 0}) {
+        Crew crew(2);
+        crew.landAt("Experimentation");
+        strikeDown(crew[1 - last]);
+        crew.wait(4);
+        EXPECT_FALSE(isHeadingHome(&crew[last])) << "with " << crew[last].nickname << " alive";
+
+        strikeDown(crew[last]);
+        float waited = 0;
+        for (; waited < 6 && !std::ranges::all_of(crew.phones(), isHeadingHome); waited += kFrame)
+            crew.frame();
+        EXPECT_NEAR(waited, 3, 0.2f) << crew[last].nickname << " died last";
+    }
+}
+
 TEST(Death, WhoIsLeftOutsideOrJoinsOnAMoonSpectates) {
     Crew crew(2);
     crew.landAt("Experimentation");
