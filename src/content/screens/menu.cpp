@@ -135,6 +135,7 @@ void MenuParts::equip(CrewManager& manager) const {
     manager.onlineScene = Constants::SpaceVoidSceneName;
     manager.offlineScene = "menu";
     manager.spawnPoint = holder.child("spawn point", {0, 1.05f, 0});
+    manager.popUpPrefab = templates::popUp;
 }
 
 void buildBoot(Builder& scene) {

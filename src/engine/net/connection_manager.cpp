@@ -29,6 +29,7 @@ void ConnectionManager::takeCharge() {
     network().playerRequested.connect(
         *this, [this](Connection& connection) { guarded([&] { onPlayerRequested(connection); }); });
     network().connectionEnded.connect(*this, [this] { guarded([&] { onConnectionEnded(); }); });
+    network().linkEnded.connect(*this, [this] { guarded([&] { onLinkEnded(); }); });
     network().stopped.connect(*this, &ConnectionManager::abandon);
     onClientStarted();
 }

@@ -26,6 +26,8 @@ protected:
     virtual void onPlayerRequested(Connection& connection) = 0;
     /// On the host, after the objects of that connection have been destroyed.
     virtual void onConnectionEnded() {}
+    /// On a client whose link to the host has ended without its asking, before it leaves the game.
+    virtual void onLinkEnded() {}
 
     void onDestroy() override;
 

@@ -89,6 +89,7 @@ void Network::send() {
 
 void Network::shutDown() {
     stopped.clear();
+    linkEnded.clear();
     stop();
     stopIfAsked();
 }

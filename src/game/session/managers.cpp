@@ -1,10 +1,13 @@
 #include "game/session/managers.h"
 
+#include "game/common/interface_actions.h"
+#include "game/common/localization.h"
 #include "game/common/markers.h"
 #include "game/crew/losses.h"
 #include "game/crew/network_chat.h"
 #include "game/crew/roster.h"
 #include "game/session/greeting.h"
+#include "game/session/online_play.h"
 
 #include <algorithm>
 
@@ -25,6 +28,19 @@ void CrewManager::onPlayerRequested(Connection& connection) {
 void CrewManager::onConnectionEnded() {
     if (const auto* chat = find<NetworkChat>()) chat->RpcRemoveClientFromList();
     shared<CrewLosses>().OnPlayerLost();
+}
+
+void CrewManager::onLinkEnded() {
+    // A guest whom the host sends away, or tells that it leaves, goes at once; so this host said nothing. A
+    // game lost in the background is told of by the offer to join it again.
+    if (const auto* offer = find<ReconectDialog>(Inactive::Include); offer && offer->speaksForLostLink())
+        return;
+    // The link never came up: the host was gone already. The menu comes back with the stop, and the loading
+    // screen's own time-out with it.
+    if (!network().isConnected())
+        return showConnectionFailure(runtime(), popUpPrefab, "Server not responding");
+    showPopUp(runtime(), popUpPrefab, Localize(runtime(), "Disconnected!"),
+              Localize(runtime(), "The connection to the host was lost."));
 }
 
 Vec3 CrewManager::GetRandomeSpawnPoint() {

@@ -10,10 +10,13 @@ class CrewManager : public ConnectionManager {
 public:
     Ref<Object> spawnPoint;
     int maxPlayersAmount = 6;
+    /// Carries a `DisconnectPopUpTag`: for a guest whose link ended with no word from the host.
+    Template popUpPrefab;
 
 private:
     void onPlayerRequested(Connection& connection) override;
     void onConnectionEnded() override;
+    void onLinkEnded() override;
     Vec3 GetRandomeSpawnPoint();
 
     Vec3 lastSpawnedPosition;

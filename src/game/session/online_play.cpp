@@ -88,7 +88,7 @@ void RoomSettings::onDisable() {
 void ReconectDialog::TryToReconect() {
     auto* menu = find<MenuConnect>(Inactive::Include);
     if (!menu) return;
-    menu->joinCodeField->setText(std::exchange(roomCode, {}));
+    menu->joinCodeField->setText(std::exchange(offeredCode, {}));
     menu->JoinGame();
 }
 
@@ -101,7 +101,11 @@ void ReconectDialog::onFocus(bool hasFocus) {
 Routine ReconectDialog::offerIfEnded() {
     constexpr float kTimeToNotice = 0.2f;
     co_await seconds(kTimeToNotice);
-    if (!roomCode.empty() && !shared<Network>().isClient()) reconectDialog->setActive(true);
+    // From now on, a link that ends is told of as any other.
+    std::string code = std::exchange(roomCode, {});
+    if (code.empty() || shared<Network>().isClient()) co_return;
+    offeredCode = std::move(code);
+    reconectDialog->setActive(true);
 }
 
 } // namespace game

@@ -64,14 +64,20 @@ public:
     Ref<Object> reconectDialog;
 
     void TryToReconect();
+    /// A link that ends now is one that this offer will tell of: it ended in the background, or as the
+    /// application came back, and before the check.
+    bool speaksForLostLink() const { return !roomCode.empty(); }
 
 private:
     void onCreate() override { object().keepAcrossLoads(); }
     void onFocus(bool hasFocus) override;
     Routine offerIfEnded();
 
-    /// Empty unless an internet game was running at the last loss of focus.
+    /// Empty unless an internet game was running at the last loss of focus, and the check on the return is
+    /// still to come.
     std::string roomCode;
+    /// The game that the offer leads back to.
+    std::string offeredCode;
     RoutineSlot checking{this};
 };
 

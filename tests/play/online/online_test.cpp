@@ -159,9 +159,21 @@ TEST(Online, AGameLostInTheBackgroundCanBeJoinedAgain) {
         guest.setFocus(true);
         online.crew.wait(0.4f);
         ASSERT_EQ(guest.shows("Reconnect"), isDropped);
+        // The offer tells of the lost link; no other pop-up does too.
+        EXPECT_FALSE(guest.shows("The connection to the host was lost."));
     }
     online.enter(guest, "Reconnect");
     EXPECT_EQ(host.network().connections().size(), 2u);
+
+    // Back in the game, a link that ends is told of as always.
+    guest.setFocus(false);
+    guest.setFocus(true);
+    online.crew.wait(0.4f);
+    host.network().connections().back()->disconnect();
+    online.await([&] { return !guest.isInGame(); }, "the drop");
+    online.crew.wait(0.4f);
+    EXPECT_TRUE(guest.shows("The connection to the host was lost."));
+    EXPECT_FALSE(guest.shows("Reconnect"));
 }
 
 TEST(Online, AStalledRelayFreezesTheGuestUntilItAnswersAgain) {

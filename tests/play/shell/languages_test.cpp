@@ -100,4 +100,26 @@ TEST(Languages, TheMenuAndTheHudFitOnSmallAndWideScreens) {
         }
 }
 
+TEST(Languages, AGuestWhoseHostVanishedIsToldInItsLanguage) {
+    const std::pair<const char*, const char*> languages[] = {{"German", "Deutsch"},
+                                                             {"Russian", "Русский"},
+                                                             {"Japanese", "日本語"},
+                                                             {"Bengali", "বাংলা"},
+                                                             {"Urdu", "اردو"}};
+    for (const auto& [language, nativeName] : languages) {
+        Crew crew(1);
+        Phone& guest = crew.addPhone();
+        guest.tap("OK").tap("language").tap(nativeName);
+        guest.join();
+        crew.switchOff(0);
+        crew.waitUntil([&] { return !guest.network().isClient(); }, kLinkTimeout + 2, "the end of the link");
+        crew.wait(1);
+        EXPECT_TRUE(guest.picture(fmt::format("host-vanished-{}", language))
+                        .shows(Localize(guest, "The connection to the host was lost.")))
+            << language;
+        EXPECT_TRUE(guest.shows(Localize(guest, "Disconnected!"))) << language;
+        EXPECT_FALSE(guest.shows("The connection to the host was lost.")) << language;
+    }
+}
+
 } // namespace

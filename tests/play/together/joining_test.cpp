@@ -1,14 +1,29 @@
 #include "game/common/constants.h"
+#include "game/common/interface_actions.h"
+#include "game/crew/roster.h"
 #include "game/session/greeting.h"
+#include "game/session/managers.h"
 #include "rig/crew.h"
 
 namespace {
 using namespace rig;
 using namespace game;
+using testing::ElementsAre;
+using testing::IsEmpty;
 
 bool isAtMenu(Phone& phone) {
     return phone.scenes().activeIndex() == scenes::kMenu && !phone.network().isClient();
 }
+
+/// The title and the message of each pop-up about the connection that is up.
+std::vector<std::string> popUpsOn(Phone& phone) {
+    std::vector<std::string> shown;
+    for (const DisconnectPopUpTag* popUp : phone.findAll<DisconnectPopUpTag>())
+        shown.push_back(popUp->title->text + " " + popUp->message->text);
+    return shown;
+}
+
+constexpr const char* kLinkLost = "Disconnected! The connection to the host was lost.";
 
 TEST(Joining, TheSeventhPlayerIsTurnedAway) {
     Crew crew(6);
@@ -50,16 +65,70 @@ TEST(Leaving, AHostThatLeavesSaysSo) {
     EXPECT_TRUE(crew[1].shows("the host has left the game"));
     EXPECT_FALSE(crew[0].shows("the host has left the game"));
     EXPECT_TRUE(isAtMenu(crew[1]));
+    crew.wait(kLinkTimeout);
+    EXPECT_THAT(popUpsOn(crew[1]), ElementsAre("Disconnected! the host has left the game"));
+    EXPECT_THAT(popUpsOn(crew[0]), IsEmpty());
 
     crew[1].host();
     EXPECT_TRUE(crew[0].join().isInGame());
 }
 
-TEST(Leaving, AHostThatVanishesReturnsItsClientsToTheMenu) {
-    Crew crew(2);
+TEST(Leaving, AHostThatVanishesReturnsItsClientsToTheMenuAndTellsThem) {
+    Crew crew(3);
     crew.switchOff(0);
-    crew.waitUntil([&] { return isAtMenu(crew[1]); }, 15, "the menu");
+    crew.waitUntil([&] { return isAtMenu(crew[1]) && isAtMenu(crew[2]); }, 15, "the menu");
     EXPECT_FALSE(crew[1].find<Identity>(Inactive::Include));
+    crew.wait(1);
+    for (const int guest : {1, 2}) EXPECT_THAT(popUpsOn(crew[guest]), ElementsAre(kLinkLost)) << guest;
+    crew[1].picture("host-vanished");
+
+    crew[1].tap("OK");
+    EXPECT_THAT(popUpsOn(crew[1]), IsEmpty());
+    crew[1].host();
+    EXPECT_TRUE(crew[2].join().isInGame());
+}
+
+TEST(Leaving, AGuestThatTheHostDropsAfterAStallIsTold) {
+    Crew crew(3);
+    Phone& stalled = crew[1];
+    stalled.link.stalled = true;
+    crew.waitUntil([&] { return isAtMenu(stalled); }, kLinkTimeout + 2, "the menu");
+    stalled.link.stalled = false;
+    crew.wait(1);
+    EXPECT_THAT(popUpsOn(stalled), ElementsAre(kLinkLost));
+    EXPECT_EQ(crew[0].network().connections().size(), 2u);
+    for (const int other : {0, 2}) EXPECT_THAT(popUpsOn(crew[other]), IsEmpty()) << other;
+    EXPECT_TRUE(crew[2].isInGame());
+
+    EXPECT_TRUE(stalled.tap("OK").join().isInGame());
+    EXPECT_THAT(popUpsOn(stalled), IsEmpty());
+}
+
+TEST(Leaving, AGuestWhoLeavesOrIsKickedIsToldNothingMoreWhenTheLinkEnds) {
+    Crew crew(3);
+    crew[1].leaveGame();
+    Phone& kicked = crew[2];
+    kicked.link.delay = 1;
+    crew[0].mine<ClientsInLobby>().kick(crew[0].bodyOf(kicked).getInParents<Identity>());
+    crew.wait(kLinkTimeout + 2);
+    EXPECT_THAT(popUpsOn(crew[1]), IsEmpty());
+    EXPECT_THAT(popUpsOn(kicked), ElementsAre("Disconnected! you were kicked out!"));
+    EXPECT_TRUE(isAtMenu(kicked));
+}
+
+TEST(Joining, AHostGoneBeforeTheLinkIsUpIsAFailureToConnect) {
+    Crew crew(0);
+    Phone& guest = crew.addPhone();
+    crew.wait(0.5f);
+    guest.tap("OK").tap("Local play");
+    // As if the host that answered the search had stopped before the join reached it.
+    guest.the<NetworkManagerLan>().startClient(guest.link.connect({"nowhere", 7777}));
+    crew.wait(0.5f);
+    EXPECT_THAT(popUpsOn(guest), ElementsAre("Failed to connect! Server not responding"));
+    // Nor does the loading screen's time-out say it again.
+    crew.wait(8);
+    EXPECT_THAT(popUpsOn(guest), ElementsAre("Failed to connect! Server not responding"));
+    EXPECT_TRUE(isAtMenu(guest));
 }
 
 TEST(Menu, WelcomesOnceAndAsksForARatingOnTheFifthVisit) {

@@ -7,7 +7,7 @@ namespace {
 using namespace rig;
 using namespace game;
 
-TEST(LinkLoss, AGuestWhoseLinkDiesAtAnyMomentOfALandingIsDroppedAndTheOthersLand) {
+TEST(LinkLoss, AGuestWhoseLinkDiesAtAnyMomentOfALandingIsDroppedAndToldAndTheOthersLand) {
     // Seconds from when the host sets off for the lever until the guest's link gives out: while the lever is
     // held, as the scene changes, while the facility is made, and as the ship touches down.
     for (const float end : {0.5f, 2.7f, 3.5f, 8.8f}) {
@@ -20,6 +20,8 @@ TEST(LinkLoss, AGuestWhoseLinkDiesAtAnyMomentOfALandingIsDroppedAndTheOthersLand
         EXPECT_TRUE(cleo.the<ShipVisit>().isLanded()) << end;
         EXPECT_FALSE(bram.isInGame()) << end;
         EXPECT_EQ(bram.scenes().activeIndex(), scenes::kMenu) << end;
+        EXPECT_TRUE(bram.shows("The connection to the host was lost.")) << end;
+        EXPECT_FALSE(cleo.shows("The connection to the host was lost.")) << end;
         EXPECT_EQ(host.mine<ClientsInLobby>().Clients.size(), 2u) << end;
         EXPECT_EQ(cleo.mine<ClientsInLobby>().Clients.size(), 2u) << end;
     }
