@@ -20,7 +20,7 @@ void Client::receive(const std::vector<Bytes>& fromOwnServer) {
         case Transport::Event::Kind::Packet: readPacket(event->packet); break;
         case Transport::Event::Kind::Disconnected:
             runtime_.log().info("the link to the host has ended");
-            network_.linkEnded();
+            if (!endExpected_) network_.linkEnded();
             network_.stop();
         }
     }

@@ -11,6 +11,7 @@ public:
 
     bool isConnected() const { return connected_; }
     bool isReady() const { return ready_; }
+    void expectEnd() { endExpected_ = true; }
 
     void receive(const std::vector<Bytes>& fromOwnServer);
     void post(const Bytes& message, Delivery delivery = Delivery::Reliable);
@@ -32,6 +33,7 @@ private:
     std::vector<Ref<Identity>> sceneObjects_;
     bool connected_;
     bool ready_ = false;
+    bool endExpected_ = false;
 };
 
 } // namespace engine

@@ -28,6 +28,10 @@ void Network::startClient(std::unique_ptr<Transport> transport) {
     client_ = std::make_unique<Client>(*this, std::move(transport));
 }
 
+void Network::expectLinkEnd() {
+    if (client_) client_->expectEnd();
+}
+
 bool Network::isConnected() const {
     return client_ && client_->isConnected();
 }
@@ -89,7 +93,6 @@ void Network::send() {
 
 void Network::shutDown() {
     stopped.clear();
-    linkEnded.clear();
     stop();
     stopIfAsked();
 }

@@ -26,6 +26,9 @@ public:
     void startClient(std::unique_ptr<Transport> transport);
     /// Leaves the game before the next message is handled, and destroys every spawned object.
     void stop() { stopping_ = isClient(); }
+    /// On a client: the host has said that it is closing, so the end of the link that follows raises no
+    /// `linkEnded`.
+    void expectLinkEnd();
 
     bool isServer() const { return server_ != nullptr; }
     /// True from the start of joining, and on the host too.
@@ -85,8 +88,8 @@ public:
     Signal<Connection&> playerRequested;
     /// On the host: a client is gone, and so are the objects that it owned.
     Signal<> connectionEnded;
-    /// On a client: its link to the host has ended without its asking, because the host stopped, vanished or
-    /// dropped it. The game is still all there; this phone leaves it right after.
+    /// On a client: its link to the host has ended without its asking or being told, because the host
+    /// stopped, vanished or dropped it. The game is still all there; this phone leaves it right after.
     Signal<> linkEnded;
     /// This phone has left the game, for whatever reason.
     Signal<> stopped;

@@ -28,12 +28,17 @@ void NetworkChat::receiveLine(const std::string& message, bool isDeadChat, Vec3 
         chat->ReciveMessage(message, isDeadChat, senderPosition);
 }
 
-void NetworkChat::leaveWith(const std::string& message) {
+void NetworkChat::showDisconnected(const std::string& message) {
     if (isServer()) return;
     LocalShowPopUpMessage(Localize(runtime(), "Disconnected!"), message);
+    // The host closes right after it says so; the end of the link then needs no word of its own.
+    network().expectLinkEnd();
+}
+
+void NetworkChat::leaveWith(const std::string& message) {
+    showDisconnected(message);
     // The stop destroys every spawned object before another message is read: the ship goes, and this channel
-    // with it, so nothing more of this game reaches a phone that was sent away. Nor does the end of the link,
-    // which would otherwise tell of a host that vanished.
+    // with it, so nothing more of this game reaches a phone that was sent away.
     network().stop();
 }
 

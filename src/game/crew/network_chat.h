@@ -20,7 +20,7 @@ public:
 private:
     void onStartServer() override;
     void receiveLine(const std::string& message, bool isDeadChat, Vec3 senderPosition);
-    /// A guest leaves with the host's last words: a kick, or the host's own leaving.
+    void showDisconnected(const std::string& message);
     void leaveWith(const std::string& message);
 
     void relayNewcomer(Connection& sender, Ref<Identity> player, const std::string& nickname, int playerId,
@@ -36,7 +36,7 @@ private:
     void destroyBodies(Connection& sender, Ref<Identity> player);
 
     ClientCall<std::string, bool, Vec3> RpcReciveMessage{this, &NetworkChat::receiveLine};
-    ClientCall<std::string> RpcShowPopUpMessage{this, &NetworkChat::leaveWith};
+    ClientCall<std::string> RpcShowPopUpMessage{this, &NetworkChat::showDisconnected};
     ClientCall<Ref<Identity>, std::string, int, std::string> RpcAddClientToList{this,
                                                                                 &NetworkChat::addNewcomer};
     TargetCall<Ref<Identity>, std::string, int, bool, std::string> TargetRpcAddClientToList{

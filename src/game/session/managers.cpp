@@ -31,8 +31,8 @@ void CrewManager::onConnectionEnded() {
 }
 
 void CrewManager::onLinkEnded() {
-    // A guest whom the host sends away, or tells that it leaves, goes at once; so this host said nothing. A
-    // game lost in the background is told of by the offer to join it again.
+    // A guest whom the host sends away goes at once, and one that it tells of its leaving expects the end; so
+    // this host said nothing. A game lost in the background is told of by the offer to join it again.
     if (const auto* offer = find<ReconectDialog>(Inactive::Include); offer && offer->speaksForLostLink())
         return;
     // The link never came up: the host was gone already. The menu comes back with the stop, and the loading

@@ -15,7 +15,7 @@ bool isAtMenu(Phone& phone) {
     return phone.scenes().activeIndex() == scenes::kMenu && !phone.network().isClient();
 }
 
-/// The title and the message of each pop-up about the connection that is up.
+/// The title and the message of each connection pop-up on this phone.
 std::vector<std::string> popUpsOn(Phone& phone) {
     std::vector<std::string> shown;
     for (const DisconnectPopUpTag* popUp : phone.findAll<DisconnectPopUpTag>())
