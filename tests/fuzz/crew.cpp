@@ -1,21 +1,5 @@
 #include "fuzz/fuzz.h"
-#include "rig/intruder.h"
-
-namespace {
-
-/// A game lasts for some inputs, since starting one costs a hundred times more than a packet.
-struct Game {
-    rig::Crew crew{2};
-    std::optional<rig::Intruder> intruder;
-    int inputs = 0;
-
-    ~Game() {
-        // Refused and failed commands are logged; only a crash or a hang counts here.
-        for (rig::Phone* phone : crew.phones()) phone->logged.take("");
-    }
-};
-
-} // namespace
+#include "fuzz/lasting_game.h"
 
 /// Whole packets through a whole crew's frames, both ways. The first byte chooses: a raw packet to the host,
 /// a message to one of its commands, or a message from the host to a client. The messages target reads
@@ -24,18 +8,16 @@ void fuzz(engine::ByteView input) {
     using namespace rig;
     constexpr int kInputsPerGame = 200;
     constexpr std::size_t kHeader = 3;
-    thread_local std::unique_ptr<Game> game;
+    thread_local std::unique_ptr<LastingGame> game;
     if (input.size() < kHeader) return;
     if (!game || ++game->inputs > kInputsPerGame || !game->crew[1].isInGame())
-        game = std::make_unique<Game>();
+        game = std::make_unique<LastingGame>(2);
     Crew& crew = game->crew;
 
     if (input[0] % 16 == 0) {
         crew[0].network().sendRaw(*crew[0].network().connections().at(1), input.subspan(1));
     } else {
-        // One that has been dropped for what it sent comes back.
-        if (!game->intruder || !game->intruder->isConnected()) game->intruder.emplace(crew);
-        Intruder& intruder = *game->intruder;
+        Intruder& intruder = game->intruder();
         const std::vector<Member*> commands = commandsOn(crew[0]);
         const Member& command = *commands[(input[1] | input[2] << 8) % commands.size()];
         if (input[0] % 4 == 1)

@@ -1,32 +1,15 @@
 #include "fuzz/fuzz.h"
-#include "rig/intruder.h"
+#include "fuzz/lasting_game.h"
 
 namespace {
 using namespace rig;
 
-/// One host and one intruder outlast many inputs, so that an input costs about what reading it costs the
-/// host.
-struct Game {
-    Crew crew{1};
-    std::optional<Intruder> intruder;
-    int inputs = 0;
-
-    ~Game() { forgetLog(); }
-
-    /// Refused and failed commands are logged; only a crash or a hang counts here.
-    void forgetLog() {
-        for (Phone* phone : crew.phones()) phone->logged.take("");
-    }
-};
-
-/// What the host would let this intruder do: any client's commands, and the owner's on its own objects.
+/// The commands that the host lets this intruder send: any client's, and the owner's on its own objects.
 std::vector<Member*> allowedCommands(Phone& host, Intruder& intruder) {
     std::vector<Member*> allowed;
     Connection& own = intruder.connection();
     for (Member* command : commandsOn(host))
-        if (command->sender() == Sender::AnyClient ||
-            (command->sender() == Sender::Owner && command->part().identity().owner() == &own))
-            allowed.push_back(command);
+        if (command->mayBeSentBy(own)) allowed.push_back(command);
     return allowed;
 }
 
@@ -40,12 +23,13 @@ void fuzz(engine::ByteView input) {
     constexpr int kInputsPerGame = 20000;
     constexpr int kInputsPerFrame = 16;
     constexpr std::size_t kHeader = 3;
-    thread_local std::unique_ptr<Game> game;
+    // One host and one intruder outlast many inputs, so that an input costs about what reading it costs the
+    // host.
+    thread_local std::unique_ptr<LastingGame> game;
     if (input.size() < kHeader) return;
-    if (!game || ++game->inputs > kInputsPerGame) game = std::make_unique<Game>();
-    if (!game->intruder || !game->intruder->isConnected()) game->intruder.emplace(game->crew);
+    if (!game || ++game->inputs > kInputsPerGame) game = std::make_unique<LastingGame>(1);
     Phone& host = game->crew[0];
-    Intruder& intruder = *game->intruder;
+    Intruder& intruder = game->intruder();
 
     const std::vector<Member*> commands = allowedCommands(host, intruder);
     const std::size_t choice = input[0] | input[1] << 8 | input[2] << 16;

@@ -23,6 +23,11 @@ Bytes Member::valueMessage() const {
     return std::move(out.bytes);
 }
 
+bool Member::mayBeSentBy(const Connection& connection) const {
+    return sender_ == Sender::AnyClient ||
+           (sender_ == Sender::Owner && part_.identity().owner() == &connection);
+}
+
 void Member::sendCommand(const Writer& message) const {
     Network& network = part_.network();
     if (!part_.netId() || !network.isClient()) return;

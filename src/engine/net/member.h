@@ -17,6 +17,8 @@ public:
     Networked& part() const { return part_; }
     MessageKind kind() const { return kind_; }
     Sender sender() const { return sender_; }
+    /// On the host: this connection may send the command, or write the variable.
+    bool mayBeSentBy(const Connection& connection) const;
 
     /// Reads the arguments and runs the handler, or reads the value. `from` is set on the host.
     virtual void receive(Reader& in, Connection* from) = 0;

@@ -109,8 +109,7 @@ void Server::handle(Connection& sender, Reader message) {
 void Server::handleMember(Connection& sender, MessageKind kind, Reader& message) {
     Member* member = network_.findMember(message, kind);
     if (!member || !sender.observing_) return;
-    const bool owns = member->part().identity().owner() == &sender;
-    if (member->sender() == Sender::AnyClient || (member->sender() == Sender::Owner && owns)) {
+    if (member->mayBeSentBy(sender)) {
         member->receive(message, &sender);
         member->settle();
     } else {
