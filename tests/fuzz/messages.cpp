@@ -1,42 +1,48 @@
 #include "fuzz/fuzz.h"
 #include "fuzz/lasting_game.h"
+#include "rig/command_kinds.h"
 
 namespace {
 using namespace rig;
 
-/// The commands that the host lets this intruder send: any client's, and the owner's on its own objects.
-std::vector<Member*> allowedCommands(Phone& host, Intruder& intruder) {
-    std::vector<Member*> allowed;
-    Connection& own = intruder.connection();
-    for (Member* command : commandsOn(host))
-        if (command->mayBeSentBy(own)) allowed.push_back(command);
-    return allowed;
-}
+struct Game {
+    LastingGame lasting{1};
+    /// Fixed while the game lasts, so that an input names the same command after any number of others.
+    CommandKinds commands{lasting.crew[0], &lasting.intruder().connection()};
+};
 
 } // namespace
 
-/// What any client can send the host: the first three bytes choose one of the commands that it may send, and
-/// the rest are its arguments, which the host reads and runs as it would from a packet. Whole packets, and
-/// what the host sends its clients, are the crew target's.
+/// What any client can send the host. The first two bytes choose one of the kinds of command that it may
+/// send, the third which of the parts that have it now, and the fourth how the rest become its arguments:
+/// mostly each argument taken from the bytes by its type, so that the command's handler runs; now and then
+/// the bytes as they are, which the host's reader must refuse or take. The host reads and runs them as it
+/// would from a packet. Whole packets, and what the host sends its clients, are the crew target's.
 void fuzz(engine::ByteView input) {
     // The world wears down as commands destroy and move things, and what commands start runs on frames.
     constexpr int kInputsPerGame = 20000;
     constexpr int kInputsPerFrame = 16;
-    constexpr std::size_t kHeader = 3;
+    constexpr int kOneInRaw = 16;
+    constexpr std::size_t kHeader = 4;
     // One host and one intruder outlast many inputs, so that an input costs about what reading it costs the
     // host.
-    thread_local std::unique_ptr<LastingGame> game;
+    thread_local std::unique_ptr<Game> game;
     if (input.size() < kHeader) return;
-    if (!game || ++game->inputs > kInputsPerGame) game = std::make_unique<LastingGame>(1);
-    Phone& host = game->crew[0];
-    Intruder& intruder = game->intruder();
+    if (!game || game->lasting.inputs == kInputsPerGame) game = std::make_unique<Game>();
+    const int inputs = ++game->lasting.inputs;
+    Phone& host = game->lasting.crew[0];
+    Intruder& intruder = game->lasting.intruder();
 
-    const std::vector<Member*> commands = allowedCommands(host, intruder);
-    const std::size_t choice = input[0] | input[1] << 8 | input[2] << 16;
-    intruder.command(*commands.at(choice % commands.size()), input.subspan(kHeader));
-    if (game->inputs % kInputsPerFrame == 0) {
-        game->crew.frame();
-        game->forgetLog();
+    const std::uint32_t choice = input[0] | input[1] << 8;
+    if (Member* command = game->commands.pick(&intruder.connection(), choice, input[2])) {
+        const ByteView rest = input.subspan(kHeader);
+        intruder.command(*command, input[3] % kOneInRaw == 0 ? Bytes(rest.begin(), rest.end())
+                                                             : command->wellFormedArguments(rest));
+    }
+    // The first input of a game is followed by a frame too, so that one that breaks a frame does so alone.
+    if (inputs % kInputsPerFrame == 1) {
+        game->lasting.crew.frame();
+        game->lasting.forgetLog();
     }
     require(host.network().isServer());
 }

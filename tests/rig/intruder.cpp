@@ -47,11 +47,13 @@ Connection& Intruder::connection() {
     return *all.back();
 }
 
-std::vector<Member*> commandsOn(Phone& phone) {
+std::vector<Member*> commandsOn(Phone& phone, const Connection* sender) {
     std::vector<Member*> commands;
     for (const Networked* part : phone.findAll<Networked>(Inactive::Include))
         for (Member* member : part->members())
-            if (part->netId() && member->kind() == MessageKind::Command) commands.push_back(member);
+            if (part->netId() && member->kind() == MessageKind::Command &&
+                (!sender || member->mayBeSentBy(*sender)))
+                commands.push_back(member);
     return commands;
 }
 

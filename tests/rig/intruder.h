@@ -29,7 +29,7 @@ private:
     bool isConnected_ = true;
 };
 
-/// Every command of every spawned object, as that phone has them.
-std::vector<Member*> commandsOn(Phone& phone);
+/// Every command of every spawned object, as that phone has them; with a sender, those that it may send.
+std::vector<Member*> commandsOn(Phone& phone, const Connection* sender = nullptr);
 
 } // namespace rig

@@ -24,6 +24,9 @@ public:
     virtual void receive(Reader& in, Connection* from) = 0;
     /// Runs a variable's hook for the value that it has received.
     virtual void settle() {}
+    /// Arguments that this command or call reads as they are, made from any bytes: how the fuzz tests get
+    /// past the reading of a message to its handler. See `WellFormed`.
+    virtual Bytes wellFormedArguments(ByteView) const { return {}; }
     /// The start of a message to this member.
     Writer header() const;
     Bytes valueMessage() const;

@@ -2,6 +2,7 @@
 
 #include "engine/net/member.h"
 #include "engine/net/network.h"
+#include "engine/net/well_formed.h"
 
 namespace engine {
 
@@ -53,6 +54,9 @@ protected:
           }) {}
 
 private:
+    Bytes wellFormedArguments(ByteView anything) const override {
+        return WellFormed(anything).write<Args...>();
+    }
     void receive(Reader& in, Connection* from) override {
         auto values = in.readWhole<Args...>();
         part().guarded([&] { std::apply([&](Args&... args) { handler_(from, args...); }, values); });
