@@ -58,6 +58,13 @@ struct Watchers : Haunt {
         crew.wait(0.5f);
         return coil;
     }
+    void expectGait(std::string_view gait, float seconds) {
+        const auto walks = [&](Phone& phone) {
+            const auto& legs = *phone.the<CoilHead>().object().getInChildren<NetworkAnimator>();
+            return legs.animator->currentState(0) == gait;
+        };
+        crew.waitUntil([&] { return walks(ada) && walks(bram); }, seconds, gait);
+    }
 };
 
 TEST_F(Watchers, TheCoilHeadStandsUntilTheLastOfThemLooksAway) {
@@ -96,13 +103,6 @@ struct Stalker : Watchers {
     CoilHead& spawnAlone() {
         sendOutside(bram);
         return spawn<CoilHead>(templates::coilHead);
-    }
-    void expectGait(std::string_view gait, float seconds) {
-        const auto walks = [&](Phone& phone) {
-            const auto& legs = *phone.the<CoilHead>().object().getInChildren<NetworkAnimator>();
-            return legs.animator->currentState(0) == gait;
-        };
-        crew.waitUntil([&] { return walks(ada) && walks(bram); }, seconds, gait);
     }
     void expectLive(bool isLive) {
         for (Phone* phone : {&ada, &bram})
@@ -144,6 +144,24 @@ TEST_F(Stalker, WandersAloneChasesWhomItSpotsAndWandersAgainWhenAllHaveGone) {
     EXPECT_LT(topSpeedUntil(11), coil.wanderingSpeed + 0.3f) << "it is back to its round";
     expectLive(true);
     EXPECT_LT(distance(coil.position(), bram.the<CoilHead>().position()), 0.6f);
+}
+
+// With this seed the entry hall opens west into the turbine hall, four cells with an aisle between its
+// turbines. Half way down the aisle every doorway is farther than a sweep counts as reached, so a sweep that
+// begins there has to set out for its first one.
+TEST_F(Watchers, AChaseWhosePreyLeavesWhileItCrossesAHallTurnsIntoASweep) {
+    const Vec3 kHalfWayDownTheAisle{-13.6f, 0, 4.5f};
+    put(bram, {0, 0, -3}).lookAt("main exit");
+    // From the far end of the hall it comes down the aisle for him.
+    CoilHead& coil = spawn<CoilHead>(templates::coilHead, {-16, 0, 12});
+    expectGait("sprint", 0.3f);
+    bram.use("main exit");
+    ASSERT_GT(bram.position().y, kFacilityOrigin.y / 2) << "he is out";
+    EXPECT_LT(length(flattened(coil.position() - hall(kHalfWayDownTheAisle))), 1.5f)
+        << "it is half way down the aisle";
+    expectGait("stalk", 0.5f);
+    EXPECT_GT(wayCovered(coil, 1), 2) << "it walks the rooms";
+    EXPECT_EQ(healthOf(bram), 100);
 }
 
 TEST_F(Haunt, TheBlobBurnsAndSlowsButLeavesItsPreyForMusic) {
