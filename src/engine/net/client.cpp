@@ -20,8 +20,7 @@ void Client::receive(const std::vector<Bytes>& fromOwnServer) {
         case Transport::Event::Kind::Packet: readPacket(event->packet); break;
         case Transport::Event::Kind::Disconnected:
             runtime_.log().info("the link to the host has ended");
-            if (!endExpected_) network_.linkEnded();
-            network_.stop();
+            leaveUnasked();
         }
     }
 }
@@ -44,8 +43,15 @@ void Client::readPacket(ByteView packet) {
         for (Reader in(packet, &network_); in.remaining() > 0 && !network_.stopping_;) handle(in.block());
     } catch (const MalformedMessage& fault) {
         runtime_.log().error("leaving the game after a bad message from the host: {}", fault.what());
-        network_.stop();
+        leaveUnasked();
     }
+}
+
+void Client::leaveUnasked() {
+    // The host's own client has no link of its own to lose, and a guest that the host told of its closing
+    // has been told already.
+    if (transport_ && !endExpected_) network_.linkEnded();
+    network_.stop();
 }
 
 void Client::handle(Reader message) {

@@ -20,6 +20,8 @@ public:
 
 private:
     void readPacket(ByteView packet);
+    /// The host ended the link, or sent what this phone cannot read: either way the game is over for it.
+    void leaveUnasked();
     void handle(Reader message);
     void enterScene(Reader& message);
     void spawn(Reader& message);

@@ -89,7 +89,8 @@ public:
     /// On the host: a client is gone, and so are the objects that it owned.
     Signal<> connectionEnded;
     /// On a client: its link to the host has ended without its asking or being told, because the host
-    /// stopped, vanished or dropped it. The game is still all there; this phone leaves it right after.
+    /// stopped, vanished or dropped it, or sent a message that this phone cannot read. The game is still all
+    /// there; this phone leaves it right after.
     Signal<> linkEnded;
     /// This phone has left the game, for whatever reason.
     Signal<> stopped;

@@ -94,8 +94,11 @@ void ReconectDialog::TryToReconect() {
 
 void ReconectDialog::onFocus(bool hasFocus) {
     if (hasFocus) return checking.run(offerIfEnded());
+    // With no game running, a code still held names one that ended since it was remembered, and that only
+    // the check to come will tell of: the game went under in the background and the return was too brief.
+    if (!shared<Network>().isClient()) return;
     const auto* managerOnline = find<NetworkManagerOnline>();
-    roomCode = managerOnline && shared<Network>().isClient() ? managerOnline->allocation().joinCode : "";
+    roomCode = managerOnline ? managerOnline->allocation().joinCode : "";
 }
 
 Routine ReconectDialog::offerIfEnded() {

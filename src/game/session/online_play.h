@@ -73,8 +73,8 @@ private:
     void onFocus(bool hasFocus) override;
     Routine offerIfEnded();
 
-    /// Empty unless an internet game was running at the last loss of focus, and the check on the return is
-    /// still to come.
+    /// Empty unless an internet game was running at the last loss of focus during a game, and no check has
+    /// come since.
     std::string roomCode;
     /// The game that the offer leads back to.
     std::string offeredCode;

@@ -176,6 +176,30 @@ TEST(Online, AGameLostInTheBackgroundCanBeJoinedAgain) {
     EXPECT_FALSE(guest.shows("Reconnect"));
 }
 
+TEST(Online, AGameLostInTheBackgroundIsOfferedAfterABriefReturn) {
+    OnlineCrew online;
+    Phone& host = online.host();
+    Phone& guest = online.joinByCode(host);
+    // Seconds in the background after a return that lasts less than the offer's check: the check on the
+    // first return would come while away, or not yet.
+    for (const float awayAgain : {0.05f, 1.0f}) {
+        guest.setFocus(false);
+        host.network().connections().back()->disconnect();
+        online.await([&] { return !guest.isInGame(); }, "the drop");
+        guest.setFocus(true);
+        online.crew.wait(0.1f);
+        guest.setFocus(false);
+        online.crew.wait(awayAgain);
+        guest.setFocus(true);
+        online.crew.wait(0.4f);
+        ASSERT_TRUE(guest.picture(fmt::format("offer-after-brief-return-{}", awayAgain)).shows("Reconnect"))
+            << awayAgain;
+        EXPECT_FALSE(guest.shows("The connection to the host was lost.")) << awayAgain;
+        online.enter(guest, "Reconnect");
+        EXPECT_EQ(host.network().connections().size(), 2u) << awayAgain;
+    }
+}
+
 TEST(Online, AStalledRelayFreezesTheGuestUntilItAnswersAgain) {
     OnlineCrew online;
     Phone& host = online.host();

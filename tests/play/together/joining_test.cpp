@@ -131,6 +131,44 @@ TEST(Joining, AHostGoneBeforeTheLinkIsUpIsAFailureToConnect) {
     EXPECT_TRUE(isAtMenu(guest));
 }
 
+TEST(Leaving, AGuestThatCannotReadTheHostIsToldOnce) {
+    struct Case {
+        const char* what;
+        Bytes message;
+        bool whileJoining;
+    };
+    const Case cases[] = {
+        // A host of a later version, standing on a moon that this one lacks, says so before its greeting.
+        {"a scene that it lacks",
+         Writer()
+             .write(MessageKind::LoadScene, std::uint32_t(1), std::int32_t(99), std::vector<NetId>{})
+             .bytes,
+         true},
+        {"a record of no known kind", Writer().write(MessageKind::Custom, std::uint8_t(2)).bytes, false},
+    };
+    for (const auto& [what, message, whileJoining] : cases) {
+        Crew crew(whileJoining ? 1 : 2);
+        Phone& host = crew[0];
+        Phone& guest = whileJoining ? crew.addPhone() : crew[1];
+        crew.beforeFrame = [&, sent = false]() mutable {
+            if (sent || host.network().connections().size() < 2) return;
+            host.network().sendRaw(*host.network().connections().at(1), message);
+            sent = true;
+        };
+        if (whileJoining) guest.join();
+        crew.waitUntil([&] { return isAtMenu(guest); }, 2, "the menu");
+        // Nor does the loading screen's time-out, or the end of the link, say more.
+        crew.wait(8);
+        EXPECT_THAT(
+            popUpsOn(guest.picture(fmt::format("unreadable-host-{}", whileJoining ? "joining" : "playing"))),
+            ElementsAre(kLinkLost))
+            << what;
+        EXPECT_EQ(guest.logged.take("leaving the game after a bad message from the host"), 1) << what;
+        EXPECT_THAT(popUpsOn(host), IsEmpty()) << what;
+        EXPECT_EQ(host.network().connections().size(), 1u) << what;
+    }
+}
+
 TEST(Menu, WelcomesOnceAndAsksForARatingOnTheFifthVisit) {
     TemporaryFolder profile;
     for (int visit = 1; visit <= 10; ++visit) {
