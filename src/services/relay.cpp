@@ -49,6 +49,7 @@ bool Relay::forward(double now) {
         case Event::Kind::Connected: greet(event->peer, now); break;
         case Event::Kind::Packet: receive(*event); break;
         case Event::Kind::Disconnected: drop(event->peer); break;
+        case Event::Kind::Unreachable: break; // the relay's links travel over nothing else
         }
     }
     transport_.flush();

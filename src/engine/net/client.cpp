@@ -18,6 +18,7 @@ void Client::receive(const std::vector<Bytes>& fromOwnServer) {
         switch (event->kind) {
         case Transport::Event::Kind::Connected: connected_ = true; break;
         case Transport::Event::Kind::Packet: readPacket(event->packet); break;
+        case Transport::Event::Kind::Unreachable: break; // only a listening side hears it
         case Transport::Event::Kind::Disconnected:
             runtime_.log().info("the link to the host has ended");
             leaveUnasked();

@@ -92,6 +92,9 @@ public:
     /// stopped, vanished or dropped it, or sent a message that this phone cannot read. The game is still all
     /// there; this phone leaves it right after.
     Signal<> linkEnded;
+    /// On the host: nobody can reach the game any more, because the link that carried all of its links, a
+    /// relay's, has ended. The guests' links end right after; the game goes on here.
+    Signal<> unreachable;
     /// This phone has left the game, for whatever reason.
     Signal<> stopped;
 

@@ -15,6 +15,11 @@ void Server::receive(const std::vector<Bytes>& fromOwnClient) {
     if (nextScene_) loadNextScene();
     for (const Bytes& packet : fromOwnClient) readPacket(*connections_.front(), packet);
     while (const auto event = transport_->poll()) {
+        if (event->kind == Transport::Event::Kind::Unreachable) {
+            runtime_.log().info("the game can no longer be reached");
+            network_.unreachable();
+            continue;
+        }
         Connection* sender = find(event->peer);
         if (event->kind == Transport::Event::Kind::Connected)
             accept(event->peer);

@@ -38,7 +38,15 @@ struct Address {
 class Transport {
 public:
     struct Event {
-        enum class Kind { Connected, Packet, Disconnected };
+        enum class Kind {
+            Connected,
+            Packet,
+            Disconnected,
+            /// On a listening side whose links all travel over one link of its own, as through a relay: that
+            /// link has ended, and nobody can reach this side any more. It comes once, with no peer, before
+            /// the `Disconnected` of each link, so that those ends are known for what they are.
+            Unreachable,
+        };
 
         Kind kind;
         PeerId peer;

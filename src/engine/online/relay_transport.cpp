@@ -5,7 +5,7 @@
 namespace engine {
 
 RelayTransport::RelayTransport(std::unique_ptr<Transport> toRelay, std::string ticket, bool isHost)
-    : toRelay_(std::move(toRelay)), ticket_(std::move(ticket)) {
+    : toRelay_(std::move(toRelay)), ticket_(std::move(ticket)), isHost_(isHost) {
     if (!isHost) peers_.insert(kHostPeer);
 }
 
@@ -18,6 +18,7 @@ std::optional<Transport::Event> RelayTransport::poll() {
                            Delivery::Reliable);
         } else if (event->kind == Event::Kind::Disconnected) {
             isLost_ = true;
+            if (isHost_) return Event{Event::Kind::Unreachable, kHostPeer};
         } else if (auto unwrapped = unwrap(*event)) {
             return unwrapped;
         }

@@ -41,6 +41,8 @@ void OnlineRoomManager::onStartClient() {
     privacyToggle->setOn(stored().integer(Constants::RoomPrivacyPlayerPrefsKey) == 1);
     identity().object().require<ClientsInLobby>().OnClientsInfoChange.connect(
         *this, &OnlineRoomManager::UpdateRoomInfo);
+    // Heard before the guests' links end, so their leaving lists the room no more.
+    network().unreachable.connect(*this, [this] { guarded([&] { roomLost(); }); });
 }
 
 void OnlineRoomManager::onFocus(bool hasFocus) {
@@ -64,6 +66,12 @@ Routine OnlineRoomManager::checkAllocation() {
     const Pending<std::string> code = shared<OnlineServices>().joinCodeOf(networkManager->allocation());
     co_await code.settled();
     if (!code.failed()) co_return UpdateRoomInfo();
+    roomLost();
+}
+
+void OnlineRoomManager::roomLost() {
+    // The link to the relay may end while the check on a return is under way.
+    if (lobbyInactive) return;
     Ref(find<NetworkChat>())
         ->LocalShowPopUpMessage(
             Localize(runtime(), "Disconnected due to timeout!"),

@@ -30,6 +30,9 @@ private:
     void onDestroy() override;
     Routine applyPrivacySoon();
     Routine checkAllocation();
+    /// The relay no longer has the room, so nobody can join it: the host is told, once, and the room leaves
+    /// the list for good.
+    void roomLost();
     void list();
     void unlist();
 

@@ -8,7 +8,6 @@ namespace {
 using namespace rig;
 using testing::ElementsAre;
 using testing::HasSubstr;
-using testing::IsEmpty;
 using Kind = Transport::Event::Kind;
 
 const Bytes kHello{'h', 'i'};
@@ -53,6 +52,10 @@ struct Services : testing::Test {
     }
     static void listen(End& end) {
         while (const auto event = end.transport ? end.transport->poll() : std::nullopt) {
+            if (event->kind == Kind::Unreachable) {
+                end.heard.push_back("unreachable");
+                continue;
+            }
             if (event->kind == Kind::Connected) end.peers.push_back(event->peer);
             const std::string text(event->packet.begin(), event->packet.end());
             const std::string what = event->kind == Kind::Packet      ? text
@@ -117,7 +120,8 @@ TEST_F(Services, NobodyCanPoseAsAnotherOrReachAnotherRoom) {
     }
     EXPECT_THAT(host.heard, ElementsAre("0 came", "1 came", "1 hi", "1 went"));
     EXPECT_THAT(victim.heard, ElementsAre("0 came"));
-    EXPECT_THAT(secondHost.heard, IsEmpty());
+    // Turned away, it is reached by nobody.
+    EXPECT_THAT(secondHost.heard, ElementsAre("unreachable"));
 }
 
 TEST_F(Services, ARoomAndItsListingLastAsLongAsTheHost) {
@@ -142,7 +146,7 @@ TEST_F(Services, LosingTheRelayEndsEveryLink) {
     End &host = enter(room), &member = join(room);
     services.reset();
     wait();
-    EXPECT_THAT(host.heard, ElementsAre("0 came", "0 went"));
+    EXPECT_THAT(host.heard, ElementsAre("0 came", "unreachable", "0 went"));
     EXPECT_THAT(member.heard, ElementsAre("0 came", "0 went"));
 }
 
