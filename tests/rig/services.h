@@ -52,6 +52,9 @@ public:
     Reply answer(const WebRequest& request, const std::string& sender = "a phone");
     /// Call it in every frame.
     void advance(float seconds);
+    /// The relay's links carry nothing, and end after `kLinkTimeout`, as with a relay that is stopped; the
+    /// web part still answers.
+    void setRelayStalled(bool stalled) { device_.stalled = stalled; }
 
 private:
     MemoryNetwork::Device& device_;
