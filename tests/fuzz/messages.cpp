@@ -11,6 +11,11 @@ struct Game {
     CommandKinds commands{lasting.crew[0], &lasting.intruder().connection()};
 };
 
+void frame(Game& game) {
+    game.lasting.crew.frame();
+    game.lasting.forgetLog();
+}
+
 } // namespace
 
 /// What any client can send the host. The first two bytes choose one of the kinds of command that it may
@@ -31,18 +36,18 @@ void fuzz(engine::ByteView input) {
     if (!game || game->lasting.inputs == kInputsPerGame) game = std::make_unique<Game>();
     const int inputs = ++game->lasting.inputs;
     Phone& host = game->lasting.crew[0];
-    Intruder& intruder = game->lasting.intruder();
 
+    // The fuzzer's hints are the operands of the comparisons that an input made last, so the frame that
+    // plays out what the commands before started comes ahead of this one, and a game's first input, which
+    // is all there is when a finding is replayed, has one after it too.
+    if (inputs % kInputsPerFrame == 0) frame(*game);
+    Intruder& intruder = game->lasting.intruder();
     const std::uint32_t choice = input[0] | input[1] << 8;
     if (Member* command = game->commands.pick(&intruder.connection(), choice, input[2])) {
         const ByteView rest = input.subspan(kHeader);
         intruder.command(*command, input[3] % kOneInRaw == 0 ? Bytes(rest.begin(), rest.end())
                                                              : command->wellFormedArguments(rest));
     }
-    // The first input of a game is followed by a frame too, so that one that breaks a frame does so alone.
-    if (inputs % kInputsPerFrame == 1) {
-        game->lasting.crew.frame();
-        game->lasting.forgetLog();
-    }
+    if (inputs == 1) frame(*game);
     require(host.network().isServer());
 }

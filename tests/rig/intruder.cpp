@@ -21,14 +21,6 @@ bool Intruder::isConnected() {
     return isConnected_;
 }
 
-void Intruder::handOver() {
-    // Every engine part has these hooks of the frame; the network's are reached only through them.
-    auto& network = static_cast<System&>(crew_[0].network());
-    network.receive();
-    network.send();
-    isConnected();
-}
-
 void Intruder::command(Member& command, ByteView arguments) {
     Reader in(arguments, &crew_[0].network());
     try {
@@ -37,7 +29,6 @@ void Intruder::command(Member& command, ByteView arguments) {
     } catch (const MalformedMessage&) {
         // The host drops a client for this, as tested elsewhere; here that would only cost a new intruder.
     }
-    handOver();
 }
 
 Connection& Intruder::connection() {

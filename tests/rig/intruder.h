@@ -14,11 +14,9 @@ public:
     bool isConnected();
     void sendPacket(ByteView packet) { link_->send(kHostPeer, packet, Delivery::Reliable); }
     void sendMessage(ByteView message) { sendPacket(Writer().block(message).bytes); }
-    /// Has the host read what was sent, and answer, without running a frame: only the network's part of one.
-    /// What the messages start waits for the next frame, as it would on a phone.
-    void handOver();
     /// Has the host run one of its commands with these arguments, from this intruder, as it reads one in a
-    /// packet, but past the packet: a malformed message is refused without dropping the intruder.
+    /// packet, but past the packet: a malformed message is refused without dropping the intruder. What the
+    /// command sends goes out with the host's next frame.
     void command(Member& command, ByteView arguments);
     /// Its connection on the host.
     Connection& connection();
