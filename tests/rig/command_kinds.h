@@ -3,8 +3,6 @@
 #include "engine/net/networked.h"
 #include "rig/phone.h"
 
-#include <typeindex>
-
 namespace rig {
 
 /// The commands on a host, each named by what stays the same while a game lasts and from one game to the
@@ -24,12 +22,12 @@ public:
 
 private:
     struct Kind {
-        std::type_index type;
+        /// One program has one of each, so the address tells types apart without comparing their names.
+        const std::type_info* type;
         std::size_t place;
         bool operator==(const Kind&) const = default;
     };
     static Kind kindOf(const Member& command);
-    std::vector<Member*> present(const Kind& kind, const Connection* sender) const;
 
     Phone& host_;
     std::vector<Kind> kinds_;
