@@ -92,6 +92,11 @@ void ReconectDialog::TryToReconect() {
     menu->JoinGame();
 }
 
+void ReconectDialog::onCreate() {
+    object().keepAcrossLoads();
+    shared<Network>().linkEnded.connect(*this, [this] { isLinkLost = true; });
+}
+
 void ReconectDialog::onFocus(bool hasFocus) {
     if (hasFocus) return checking.run(offerIfEnded());
     // With no game running, a code still held names one that ended since it was remembered, and that only
@@ -99,6 +104,7 @@ void ReconectDialog::onFocus(bool hasFocus) {
     if (!shared<Network>().isClient()) return;
     const auto* managerOnline = find<NetworkManagerOnline>();
     roomCode = managerOnline ? managerOnline->allocation().joinCode : "";
+    isLinkLost = false;
 }
 
 Routine ReconectDialog::offerIfEnded() {
@@ -106,7 +112,7 @@ Routine ReconectDialog::offerIfEnded() {
     co_await seconds(kTimeToNotice);
     // From now on, a link that ends is told of as any other.
     std::string code = std::exchange(roomCode, {});
-    if (code.empty() || shared<Network>().isClient()) co_return;
+    if (code.empty() || shared<Network>().isClient() || !std::exchange(isLinkLost, false)) co_return;
     offeredCode = std::move(code);
     reconectDialog->setActive(true);
 }

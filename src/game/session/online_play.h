@@ -69,13 +69,16 @@ public:
     bool speaksForLostLink() const { return !roomCode.empty(); }
 
 private:
-    void onCreate() override { object().keepAcrossLoads(); }
+    void onCreate() override;
     void onFocus(bool hasFocus) override;
     Routine offerIfEnded();
 
     /// Empty unless an internet game was running at the last loss of focus during a game, and no check has
     /// come since.
     std::string roomCode;
+    /// That game's link has ended unasked since. A game that the host ended with a word, by leaving or by
+    /// sending this phone away, has told of it already, and has nothing to go back to.
+    bool isLinkLost = false;
     /// The game that the offer leads back to.
     std::string offeredCode;
     RoutineSlot checking{this};

@@ -1,6 +1,7 @@
 #include "engine/net/udp_sockets.h"
 #include "engine/online/online_services.h"
 #include "game/common/constants.h"
+#include "game/crew/roster.h"
 #include "game/session/lobby_api.h"
 #include "game/session/online_play.h"
 #include "game/session/remote_config.h"
@@ -174,6 +175,26 @@ TEST(Online, AGameLostInTheBackgroundCanBeJoinedAgain) {
     online.crew.wait(0.4f);
     EXPECT_TRUE(guest.shows("The connection to the host was lost."));
     EXPECT_FALSE(guest.shows("Reconnect"));
+}
+
+TEST(Online, AGameThatTheHostEndsWithAWordWhileAwayIsNotOfferedToo) {
+    for (const bool isKicked : {false, true}) {
+        OnlineCrew online;
+        Phone& host = online.host();
+        Phone& guest = online.joinByCode(host);
+        guest.setFocus(false);
+        if (isKicked)
+            host.mine<ClientsInLobby>().kick(host.bodyOf(guest).getInParents<Identity>());
+        else
+            host.leaveGame();
+        online.await([&] { return !guest.isInGame(); }, "the end");
+        guest.setFocus(true);
+        online.crew.wait(0.4f);
+        const std::string words = isKicked ? "you were kicked out!" : "the host has left the game";
+        EXPECT_TRUE(
+            guest.picture(fmt::format("ended-while-away-{}", isKicked ? "kicked" : "left")).shows(words));
+        EXPECT_FALSE(guest.shows("Reconnect")) << words;
+    }
 }
 
 TEST(Online, AGameLostInTheBackgroundIsOfferedAfterABriefReturn) {
