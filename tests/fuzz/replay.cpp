@@ -3,15 +3,12 @@
 
 #include <fmt/core.h>
 
-#include <filesystem>
-
-int main(int, char** argv) {
-    int count = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(argv[1])) {
-        fmt::print(stderr, "{}\n", entry.path().string());
-        const std::string bytes = engine::readFile(entry.path()).value();
+/// Replays the case files named, in order, as the fuzzer would run them.
+int main(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        fmt::print(stderr, "{}\n", argv[i]);
+        const std::string bytes = engine::readFile(argv[i]).value();
         fuzz(engine::Bytes(bytes.begin(), bytes.end()));
-        ++count;
     }
-    return count > 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+    return argc > 1 ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -71,7 +71,7 @@ private:
         if constexpr (std::is_same_v<T, std::string>) {
             const std::size_t wanted =
                 textLeaves ? rest_.size() - std::min(*textLeaves, rest_.size()) : take<std::uint8_t>();
-            const ByteView text = rest_.first(std::min(wanted, rest_.size()));
+            const ByteView text = rest_.first(std::min({wanted, rest_.size(), kLongestText}));
             rest_ = rest_.subspan(text.size());
             out.write(std::string(text.begin(), text.end()));
         } else if constexpr (std::is_same_v<T, bool>) {

@@ -3,7 +3,6 @@
 namespace engine {
 namespace {
 
-constexpr std::size_t kLongestText = 65534;
 /// Far beyond any world, and small enough that sums and squares of such numbers stay finite.
 constexpr float kLargestCoordinate = 1e6f;
 

@@ -104,6 +104,8 @@ template <> struct Codec<Quat> : CompiledCodec<Quat> {};
 /// A 16-bit byte count plus one, then UTF-8. A count of 0 stands for no text and reads as empty.
 template <> struct Codec<std::string> : CompiledCodec<std::string> {};
 // clang-format on
+/// What the count of a text leaves room for.
+inline constexpr std::size_t kLongestText = 65534;
 
 /// A signed 32-bit count, which is -1 for no list, then the elements.
 template <class T>

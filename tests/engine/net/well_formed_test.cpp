@@ -12,11 +12,11 @@ struct Pose {
 };
 
 /// Bytes that a plain reading of the same values would mostly refuse: too short, not finite, lengths
-/// beyond what is there.
+/// beyond what is there, more than a text can hold.
 std::vector<Bytes> awkwardInputs() {
     Bytes noise;
     for (int i = 0; i < 300; ++i) noise.push_back(std::uint8_t(i * 151 + 7));
-    return {{}, {0x05}, Bytes(64, 0xff), Bytes(9, 0x80), noise};
+    return {{}, {0x05}, Bytes(64, 0xff), Bytes(9, 0x80), noise, Bytes(kLongestText + 9, 'x')};
 }
 
 template <class... T>
