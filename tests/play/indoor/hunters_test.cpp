@@ -148,9 +148,10 @@ TEST_F(Stalker, WandersAloneChasesWhomItSpotsAndWandersAgainWhenAllHaveGone) {
 
 // With this seed the entry hall opens west into the turbine hall, four cells with an aisle between its
 // turbines. Half way down the aisle every doorway is farther than a sweep counts as reached, so a sweep that
-// begins there has to set out for its first one.
+// begins there has to set out for its first one; the closest lies just behind it, at the far end, so it turns
+// back, where what is left of the chase would take it on towards the main exit.
 TEST_F(Watchers, AChaseWhosePreyLeavesWhileItCrossesAHallTurnsIntoASweep) {
-    const Vec3 kHalfWayDownTheAisle{-13.6f, 0, 4.5f};
+    const Vec3 kHalfWayDownTheAisle{-13.6f, 0, 4.5f}, kBackUpTheAisle{-13.6f, 0, 6};
     put(bram, {0, 0, -3}).lookAt("main exit");
     // From the far end of the hall it comes down the aisle for him.
     CoilHead& coil = spawn<CoilHead>(templates::coilHead, {-16, 0, 12});
@@ -160,6 +161,8 @@ TEST_F(Watchers, AChaseWhosePreyLeavesWhileItCrossesAHallTurnsIntoASweep) {
     EXPECT_LT(length(flattened(coil.position() - hall(kHalfWayDownTheAisle))), 1.5f)
         << "it is half way down the aisle";
     expectGait("stalk", 0.5f);
+    crew.waitUntil([&] { return coil.position().z > hall(kBackUpTheAisle).z; }, 1.5f,
+                   "it to turn back up the aisle");
     EXPECT_GT(wayCovered(coil, 1), 2) << "it walks the rooms";
     EXPECT_EQ(healthOf(bram), 100);
 }

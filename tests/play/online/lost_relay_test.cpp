@@ -94,4 +94,34 @@ TEST(Online, AHostWhoseRelayStopsIsToldAndItsRoomLeavesTheList) {
     EXPECT_TRUE(host.isInGame());
 }
 
+// The check of the room on a return from the background fails too once the relay has lost the room.
+TEST(Online, AHostWhoseRelayStopsWhileItsReturnIsCheckedIsToldOnce) {
+    MemoryOnlineCrew online;
+    Phone& host = online.enter(online.addPhone(), "Create room");
+    FakeWeb& web = online.webs.front();
+    host.setFocus(false);
+    online.crew.wait(0.1f);
+    const std::size_t askedBefore = MemoryOnlineCrew::lobbyRequests(web).size();
+
+    // Its answer waits until the link to the relay has timed out.
+    web.stalled = true;
+    host.setFocus(true);
+    online.crew.wait(0.1f);
+    ASSERT_TRUE(std::ranges::any_of(web.requests, [](const WebRequest& request) {
+        return request.url.ends_with("action=join_code");
+    })) << "the check is under way";
+    online.services.setRelayStalled(true);
+    online.crew.waitUntil([&] { return host.shows("please rehost the game"); }, kLinkTimeout + 1,
+                          "the pop-up");
+    web.respond = [](const WebRequest&) { return Reply{0, "no connection"}; };
+    web.stalled = false;
+    online.crew.wait(0.5f);
+
+    host.picture("relay-lost-during-check").tap("OK");
+    EXPECT_FALSE(host.shows("Disconnected due to timeout!")) << "one pop-up";
+    const auto asked = MemoryOnlineCrew::lobbyRequests(web);
+    EXPECT_THAT(std::vector(asked.begin() + long(askedBefore), asked.end()),
+                testing::ElementsAre("action=delete_by_host_id"));
+}
+
 } // namespace
