@@ -45,8 +45,7 @@ public:
     }
 
     ~UdpTransport() override {
-        enet_host_flush(host_);
-        for (const auto& [id, peer] : peers_) enet_peer_disconnect_now(peer, 0);
+        endLinks();
         enet_host_destroy(host_);
     }
 
@@ -105,6 +104,27 @@ public:
     }
 
 private:
+    /// The library drops what a peer has received but not yet handed over when that peer's link ends, so an
+    /// end that arrives with the last packets, as after a busy moment on the far side, would lose them: a
+    /// host's word that it leaves, say. So each link ends only once what was sent on it is acknowledged, or
+    /// after a moment.
+    void endLinks() {
+        constexpr enet_uint32 kLongestWait = 200, kStep = 5;
+        std::size_t open = 0;
+        for (const auto& [id, peer] : peers_) {
+            if (peer->state != ENET_PEER_STATE_CONNECTED) continue;
+            enet_peer_disconnect_later(peer, 0);
+            ++open;
+        }
+        for (const enet_uint32 until = enet_time_get() + kLongestWait; open > 0 && enet_time_get() < until;) {
+            ENetEvent event;
+            if (enet_host_service(host_, &event, kStep) <= 0) continue;
+            if (event.packet) enet_packet_destroy(event.packet);
+            if (event.type == ENET_EVENT_TYPE_DISCONNECT && ids_.contains(event.peer)) --open;
+        }
+        for (const auto& [id, peer] : peers_) enet_peer_disconnect_now(peer, 0);
+    }
+
     void adopt(ENetPeer* peer, PeerId id) {
         // The library's own limit counts retries, which run out within a second on a fast link.
         const auto milliseconds = enet_uint32(linkTimeout_ * 1000);

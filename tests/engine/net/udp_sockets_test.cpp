@@ -42,4 +42,30 @@ TEST(UdpSockets, ALinkIsGivenUpAfterItsOwnTimeoutOfSilence) {
     }
 }
 
+TEST(UdpSockets, WhatWasSentBeforeALinkIsClosedArrivesBeforeItsEnd) {
+    UdpSockets hostSide, joiningSide;
+    const auto host = hostSide.listen({"127.0.0.1"}, 1);
+    auto joiner = joiningSide.connect({"127.0.0.1", host->port()});
+    bool hostHeard = false, joinerHeard = false;
+    for (int attempt = 0; attempt < 200 && !(hostHeard && joinerHeard); ++attempt) {
+        hostHeard |= host->poll().has_value();
+        joinerHeard |= joiner->poll().has_value();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_TRUE(hostHeard && joinerHeard);
+
+    // The host is busy while the joiner says its last word and closes, so that the word and the end would
+    // reach it together.
+    joiner->send(kHostPeer, Bytes{1, 2, 3}, Delivery::Reliable);
+    std::thread closing([&] { joiner.reset(); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(40));
+    std::vector<Kind> heard;
+    for (int attempt = 0; attempt < 100 && (heard.empty() || heard.back() != Kind::Disconnected); ++attempt) {
+        while (const auto event = host->poll()) heard.push_back(event->kind);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    closing.join();
+    EXPECT_EQ(heard, (std::vector{Kind::Packet, Kind::Disconnected}));
+}
+
 } // namespace
