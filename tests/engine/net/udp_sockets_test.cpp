@@ -20,6 +20,17 @@ std::optional<Kind> pollFor(Transport& transport, float seconds) {
     return last;
 }
 
+/// Polls both sides until each has heard the other, or for about a second.
+bool isLinked(Transport& host, Transport& joiner) {
+    bool hostHeard = false, joinerHeard = false;
+    for (int attempt = 0; attempt < 200 && !(hostHeard && joinerHeard); ++attempt) {
+        hostHeard |= host.poll().has_value();
+        joinerHeard |= joiner.poll().has_value();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return hostHeard && joinerHeard;
+}
+
 TEST(UdpSockets, ALinkIsGivenUpAfterItsOwnTimeoutOfSilence) {
     constexpr float kSilence = 1.2f;
     for (const auto& [timeout, isGivenUp] : {std::pair{0.3f, true}, {kLinkTimeout, false}}) {
@@ -27,13 +38,7 @@ TEST(UdpSockets, ALinkIsGivenUpAfterItsOwnTimeoutOfSilence) {
         joiningSide.linkTimeout = timeout;
         const auto host = hostSide.listen({"127.0.0.1"}, 1);
         const auto joiner = joiningSide.connect({"127.0.0.1", host->port()});
-        bool hostHeard = false, joinerHeard = false;
-        for (int attempt = 0; attempt < 200 && !(hostHeard && joinerHeard); ++attempt) {
-            hostHeard |= host->poll().has_value();
-            joinerHeard |= joiner->poll().has_value();
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        ASSERT_TRUE(hostHeard && joinerHeard);
+        ASSERT_TRUE(isLinked(*host, *joiner));
 
         // The host goes quiet, as when its frame takes long, and what was sent waits for an answer.
         joiner->send(kHostPeer, Bytes{1, 2, 3}, Delivery::Reliable);
@@ -46,13 +51,7 @@ TEST(UdpSockets, WhatWasSentBeforeALinkIsClosedArrivesBeforeItsEnd) {
     UdpSockets hostSide, joiningSide;
     const auto host = hostSide.listen({"127.0.0.1"}, 1);
     auto joiner = joiningSide.connect({"127.0.0.1", host->port()});
-    bool hostHeard = false, joinerHeard = false;
-    for (int attempt = 0; attempt < 200 && !(hostHeard && joinerHeard); ++attempt) {
-        hostHeard |= host->poll().has_value();
-        joinerHeard |= joiner->poll().has_value();
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    ASSERT_TRUE(hostHeard && joinerHeard);
+    ASSERT_TRUE(isLinked(*host, *joiner));
 
     // The host is busy while the joiner says its last word and closes, so that the word and the end would
     // reach it together.
