@@ -1,40 +1,57 @@
 #include "fuzz/fuzz.h"
 #include "fuzz/lasting_game.h"
-#include "rig/command_kinds.h"
+#include "fuzz/staged_kinds.h"
+#include "rig/member_kinds.h"
 
 namespace {
+using namespace rig;
 
-struct Game {
-    LastingGame lasting{2};
-    /// Every kind, those that the host refuses from this client too, fixed while the game lasts.
-    rig::CommandKinds commands{lasting.crew[0], nullptr};
-};
+/// Every kind of command that the content has, those that the host refuses from this client too. The game
+/// stands in the ship, where a command whose part is not about is not sent.
+const StagedKinds<MemberKind>& commands() {
+    static const StagedKinds<MemberKind> kinds = [] {
+        StagedKinds<MemberKind> all{
+            MemberKinds([](const Member& member) { return member.kind() == MessageKind::Command; }).all()};
+        all.settle(1, [](const MemberKind&, int) { return true; });
+        return all;
+    }();
+    return kinds;
+}
 
 } // namespace
 
-/// Whole packets through a whole crew's frames, both ways. The first byte chooses: a raw packet to the host,
-/// a message to one of its commands (the next two bytes choose its kind, the first byte's upper half which
-/// part has it), or a message from the host to a client. The messages target reads
-/// commands far faster; this one is for the packets around them and for what a client reads.
+std::optional<Bytes> inputOfCase(ByteView kept) {
+    return kept_cases::inputOf(commands(), kept);
+}
+
+std::string caseOfInput(ByteView input) {
+    return kept_cases::caseOf(commands(), input);
+}
+
+/// Whole packets through a whole crew's frames, both ways, in the ship. The first two bytes choose a kind of
+/// command and the third the route: a raw packet to the host, a message to a part with that command (the
+/// third byte's upper half says which part), or a message from the host to a client. The messages and guest
+/// targets read messages far faster; this one is for the packets around them.
 void fuzz(engine::ByteView input) {
-    using namespace rig;
     constexpr int kInputsPerGame = 200;
     constexpr std::size_t kHeader = 3;
-    thread_local std::unique_ptr<Game> game;
+    thread_local std::unique_ptr<LastingGame> game;
     if (input.size() < kHeader) return;
-    if (!game || ++game->lasting.inputs > kInputsPerGame || !game->lasting.crew[1].isInGame())
-        game = std::make_unique<Game>();
-    Crew& crew = game->lasting.crew;
+    if (!game || ++game->inputs > kInputsPerGame || !(*game->crew)[1].isInGame())
+        game = std::make_unique<LastingGame>(stages().front(), 2);
+    Crew& crew = *game->crew;
+    const std::uint8_t route = input[2];
+    const ByteView rest = input.subspan(kHeader);
 
-    if (input[0] % 16 == 0) {
-        crew[0].network().sendRaw(*crew[0].network().connections().at(1), input.subspan(1));
+    if (route % 16 == 0) {
+        crew[0].network().sendRaw(*crew[0].network().connections().at(1), rest);
+    } else if (route % 4 == 1) {
+        game->intruder().sendPacket(rest);
     } else {
-        Intruder& intruder = game->lasting.intruder();
-        const Member* command = game->commands.pick(nullptr, input[1] | input[2] << 8, input[0] >> 4);
-        if (input[0] % 4 == 1)
-            intruder.sendPacket(input.subspan(1));
-        else if (command)
-            intruder.sendMessage(command->header().raw(input.subspan(kHeader)).bytes);
+        const std::vector<Member*> members =
+            MemberKinds::liveOn(crew[0], commands()[kept_cases::choice(commands(), input)]);
+        if (!members.empty())
+            game->intruder().sendMessage(members[(route >> 4) % members.size()]->header().raw(rest).bytes);
     }
     crew.wait(3 * kFrame);
     require(crew[0].network().isServer());

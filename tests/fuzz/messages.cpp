@@ -1,53 +1,81 @@
 #include "fuzz/fuzz.h"
 #include "fuzz/lasting_game.h"
-#include "rig/command_kinds.h"
+#include "fuzz/staged_kinds.h"
+#include "rig/member_kinds.h"
 
 namespace {
 using namespace rig;
 
-struct Game {
-    LastingGame lasting{1};
-    /// Fixed while the game lasts, so that an input names the same command after any number of others.
-    CommandKinds commands{lasting.crew[0], &lasting.intruder().connection()};
+/// What the intruder may send of that kind in that game.
+std::vector<Member*> sendable(LastingGame& game, const MemberKind& kind) {
+    std::vector<Member*> members = MemberKinds::liveOn(game.host(), kind);
+    const Connection& sender = game.intruder().connection();
+    std::erase_if(members, [&](const Member* member) { return !member->mayBeSentBy(sender); });
+    return members;
+}
+
+/// Every kind of command that the content has, each tried on the first stage where an intruder may send it.
+struct Host {
+    StagedGames games{1, 20000};
+    StagedKinds<MemberKind> commands;
+
+    Host() {
+        commands.all =
+            MemberKinds([](const Member& member) { return member.kind() == MessageKind::Command; }).all();
+        commands.settle(games.count(), [&](const MemberKind& kind, int stage) {
+            return !sendable(games[stage], kind).empty();
+        });
+    }
 };
 
-void frame(Game& game) {
-    game.lasting.crew.frame();
-    game.lasting.forgetLog();
+Host& host() {
+    static Host the;
+    return the;
+}
+
+void frame(LastingGame& game) {
+    game.crew->frame();
+    game.forgetLog();
 }
 
 } // namespace
 
-/// What any client can send the host. The first two bytes choose one of the kinds of command that it may
-/// send, the third which of the parts that have it now, and the fourth how the rest become its arguments:
-/// mostly each argument taken from the bytes by its type, so that the command's handler runs; now and then
-/// the bytes as they are, which the host's reader must refuse or take. The host reads and runs them as it
-/// would from a packet. Whole packets, and what the host sends its clients, are the crew target's.
+std::optional<Bytes> inputOfCase(ByteView kept) {
+    return kept_cases::inputOf(host().commands, kept);
+}
+
+std::string caseOfInput(ByteView input) {
+    return kept_cases::caseOf(host().commands, input);
+}
+
+/// What any client can send the host, on any stage of the game. The first two bytes choose one of the kinds
+/// of command, the third which of the parts that have it now, and the fourth how the rest become its
+/// arguments: mostly each argument taken from the bytes by its type, so that the command's handler runs; now
+/// and then the bytes as they are, which the host's reader must refuse or take. The host reads and runs them
+/// as it would from a packet. Whole packets, and what the host sends its guests, are the other targets'.
 void fuzz(engine::ByteView input) {
-    // The world wears down as commands destroy and move things, and what commands start runs on frames.
-    constexpr int kInputsPerGame = 20000;
     constexpr int kInputsPerFrame = 16;
     constexpr int kOneInRaw = 16;
     constexpr std::size_t kHeader = 4;
-    // One host and one intruder outlast many inputs, so that an input costs about what reading it costs the
-    // host.
-    thread_local std::unique_ptr<Game> game;
     if (input.size() < kHeader) return;
-    if (!game || game->lasting.inputs == kInputsPerGame) game = std::make_unique<Game>();
-    const int inputs = ++game->lasting.inputs;
-    Phone& host = game->lasting.crew[0];
+    Host& the = host();
+    const std::size_t kind = kept_cases::choice(the.commands, input);
+    if (the.commands.homes[kind] < 0) return;
+    LastingGame& game = the.games.on(the.commands.homes[kind]);
+    const int inputs = ++game.inputs;
 
     // The fuzzer's hints are the operands of the comparisons that an input made last, so the frame that
     // plays out what the commands before started comes ahead of this one, and a game's first input, which
     // is all there is when a finding is replayed, has one after it too.
-    if (inputs % kInputsPerFrame == 0) frame(*game);
-    Intruder& intruder = game->lasting.intruder();
-    const std::uint32_t choice = input[0] | input[1] << 8;
-    if (Member* command = game->commands.pick(&intruder.connection(), choice, input[2])) {
+    if (inputs % kInputsPerFrame == 0) frame(game);
+    const std::vector<Member*> members = sendable(game, the.commands[kind]);
+    if (!members.empty()) {
+        Member& command = *members[input[2] % members.size()];
         const ByteView rest = input.subspan(kHeader);
-        intruder.command(*command, input[3] % kOneInRaw == 0 ? Bytes(rest.begin(), rest.end())
-                                                             : command->wellFormedArguments(rest));
+        game.intruder().command(command, input[3] % kOneInRaw == 0 ? Bytes(rest.begin(), rest.end())
+                                                                   : command.wellFormedArguments(rest));
+        the.commands.tally->note(kind);
     }
-    if (inputs == 1) frame(*game);
-    require(host.network().isServer());
+    if (inputs == 1) frame(game);
+    require(game.host().network().isServer());
 }

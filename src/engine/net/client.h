@@ -17,9 +17,9 @@ public:
     void post(const Bytes& message, Delivery delivery = Delivery::Reliable);
     std::vector<Bytes> takeLocalPackets() { return outbox_.take(); }
     void send();
+    void readPacket(ByteView packet);
 
 private:
-    void readPacket(ByteView packet);
     /// The host ended the link, or sent what this phone cannot read: either way the game is over for it.
     void leaveUnasked();
     void handle(Reader message);

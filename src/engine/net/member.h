@@ -2,6 +2,8 @@
 
 #include "engine/net/identity.h"
 
+#include <typeinfo>
+
 namespace engine {
 
 /// Who may send a command or write a variable.
@@ -24,9 +26,12 @@ public:
     virtual void receive(Reader& in, Connection* from) = 0;
     /// Runs a variable's hook for the value that it has received.
     virtual void settle() {}
-    /// Arguments that this command or call reads as they are, made from any bytes: how the fuzz tests get
-    /// past the reading of a message to its handler. See `WellFormed`.
+    /// Arguments that this command or call reads as they are, or a value for this variable, made from any
+    /// bytes: how the fuzz tests get past the reading of a message to what handles it. See `WellFormed`.
     virtual Bytes wellFormedArguments(ByteView) const { return {}; }
+    /// What it reads: a tuple of the arguments, or the variable's type. With the part's type and the place,
+    /// it tells tools such as the fuzz tests whether a member they named once is still the one they meant.
+    virtual const std::type_info& readType() const = 0;
     /// The start of a message to this member.
     Writer header() const;
     Bytes valueMessage() const;

@@ -97,6 +97,11 @@ void Network::shutDown() {
     stopIfAsked();
 }
 
+void Network::readFromHost(ByteView packet) {
+    if (!client_ || server_) throw std::logic_error("only a guest reads what a host sends");
+    client_->readPacket(packet);
+}
+
 Server& Network::server() const {
     if (!server_) throw std::logic_error("only the host may do this");
     return *server_;

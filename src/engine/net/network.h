@@ -60,6 +60,8 @@ public:
     std::uint16_t port() const;
     /// One message as `protocol.h` lays it out.
     void sendRaw(Connection& connection, ByteView message);
+    /// On a guest, at once: reads a packet as though the host had sent it. For tests that speak for a host.
+    void readFromHost(ByteView packet);
 
     /// A custom message is a record with `fields()` and a `static constexpr std::uint8_t kMessageId`.
     /// The ids from 250 up are the engine's own.

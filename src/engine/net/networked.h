@@ -57,6 +57,7 @@ private:
     Bytes wellFormedArguments(ByteView anything) const override {
         return WellFormed(anything).write<Args...>();
     }
+    const std::type_info& readType() const override { return typeid(std::tuple<Args...>); }
     void receive(Reader& in, Connection* from) override {
         auto values = in.readWhole<Args...>();
         part().guarded([&] { std::apply([&](Args&... args) { handler_(from, args...); }, values); });
@@ -153,6 +154,8 @@ private:
     }
 
     void writeValue(Writer& out) const override { out.write(value_); }
+    Bytes wellFormedArguments(ByteView anything) const override { return WellFormed(anything).write<T>(); }
+    const std::type_info& readType() const override { return typeid(T); }
 
     void receive(Reader& in, Connection* from) override {
         const T before = get();

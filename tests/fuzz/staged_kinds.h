@@ -1,0 +1,36 @@
+#pragma once
+
+#include "fuzz/kept_cases.h"
+#include "fuzz/tally.h"
+
+#include <functional>
+#include <memory>
+
+/// A fixed list of kinds, each with the first stage on which an input can try it, as the stages stand when
+/// they are set; -1 for none.
+template <class Kind>
+struct StagedKinds {
+    std::vector<Kind> all;
+    std::vector<int> homes;
+    std::unique_ptr<Tally> tally;
+
+    std::size_t size() const { return all.size(); }
+    const Kind& operator[](std::size_t index) const { return all.at(index); }
+    std::size_t indexOf(std::string_view key, std::string_view shape) const {
+        const std::size_t index = kept_cases::find(all, key, shape);
+        if (homes.at(index) < 0) throw std::runtime_error(fmt::format("no stage has a live {}", key));
+        return index;
+    }
+
+    /// Finds each kind's home with `isOn(kind, stage)`, among that many stages.
+    void settle(int stages, const std::function<bool(const Kind&, int)>& isOn) {
+        std::vector<std::string> keys;
+        for (const Kind& kind : all) {
+            int& home = homes.emplace_back(-1);
+            for (int stage = 0; stage < stages && home < 0; ++stage)
+                if (isOn(kind, stage)) home = stage;
+            keys.push_back(home < 0 ? "" : kind.key);
+        }
+        tally = std::make_unique<Tally>(std::move(keys));
+    }
+};
