@@ -34,6 +34,8 @@ struct Crowd {
 };
 /// Taken once, on first use.
 const Crowd& crowd();
+/// The frame in which a guest leaves a game whose host no longer answers, as a relay that is stopped does.
+double leaveFrameMs();
 /// From the start of a fresh process to its first menu frame; the median of three.
 double menuMs();
 /// What that process is started with, and what it then does.
@@ -59,6 +61,7 @@ inline constexpr Measure kMeasures[] = {
     {"relay_rooms_held", relayRoomsHeld},
     {"voice_delay_ms", voiceDelayMs},
     {"generate_worst_frame_ms", generateWorstFrameMs},
+    {"leave_frame_ms", leaveFrameMs},
 };
 
 /// Seconds on a steady clock.

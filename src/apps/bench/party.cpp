@@ -94,6 +94,12 @@ double Party::frame(double length) {
     return hostsTime;
 }
 
+double Party::frameAlone(std::size_t number, double length) {
+    const double start = now();
+    phones_.at(number).runtime.tick(float(length));
+    return now() - start;
+}
+
 void Party::runUntil(const std::function<bool()>& isDone) {
     constexpr double kPatience = 30;
     for (const double end = now() + kPatience; !isDone(); frame())

@@ -20,11 +20,15 @@ public:
     ~Party();
 
     Runtime& host() { return phones_.front().runtime; }
+    Runtime& phone(std::size_t number) { return phones_.at(number).runtime; }
     Object& hostsBody();
     std::size_t bytesToFirstClient() const { return phones_.at(1).sockets.bytesFromHost; }
 
     /// One frame on every phone. Returns how many seconds the host's took.
     double frame(double length = kFrameLength);
+    /// One frame on that phone alone, with nothing passed on between it and the host, which therefore seems
+    /// frozen to it. Returns how many seconds it took.
+    double frameAlone(std::size_t number, double length = kFrameLength);
     /// Frames as fast as they come.
     void runUntil(const std::function<bool()>& isDone);
     /// Frames at their real pace. Returns the host's times.

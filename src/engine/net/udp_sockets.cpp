@@ -3,9 +3,106 @@
 #include <enet/enet.h>
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <iterator>
+#include <mutex>
+#include <thread>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace engine {
+
+/// Ends the links of closed transports on a thread of its own, so that waiting for the far sides to answer
+/// holds no frame, however long a stopped far side stays silent. The sockets own it: they outlive every
+/// transport that they made, they must see it finish before they shut the library down, and, being handed in
+/// from outside, one set to a phone, they make it no global. A host that is handed over belongs to this
+/// thread alone from then on, which is all that the library asks.
+class LinkCloser {
+public:
+    /// Waits for every link still ending, all at once: 200 ms at most after the last host came.
+    ~LinkCloser() {
+        {
+            const std::lock_guard lock(mutex_);
+            isShuttingDown_ = true;
+        }
+        handedOver_.notify_one();
+        if (thread_.joinable()) thread_.join();
+    }
+
+    /// Ends the host's links, and then destroys it. Only the peers awaited, each of them, end the wait
+    /// before its time.
+    void close(ENetHost* host, std::unordered_set<ENetPeer*> awaited) {
+        if (awaited.empty()) return destroy(host);
+        const std::lock_guard lock(mutex_);
+        handed_.push_back({host, std::move(awaited), Clock::now() + kLongestWait});
+        if (!thread_.joinable()) thread_ = std::thread(&LinkCloser::run, this);
+        handedOver_.notify_one();
+    }
+
+    /// Until no host is ending its links.
+    void awaitEnds() {
+        std::unique_lock lock(mutex_);
+        idle_.wait(lock, [this] { return handed_.empty() && !isBusy_; });
+    }
+
+private:
+    using Clock = std::chrono::steady_clock;
+    static constexpr std::chrono::milliseconds kLongestWait{200}, kStep{1};
+
+    struct Closing {
+        ENetHost* host;
+        std::unordered_set<ENetPeer*> awaited;
+        Clock::time_point until;
+    };
+
+    static void destroy(ENetHost* host) {
+        for (ENetPeer* peer = host->peers; peer < host->peers + host->peerCount; ++peer)
+            enet_peer_disconnect_now(peer, 0);
+        enet_host_destroy(host);
+    }
+
+    /// Whether the wait is over.
+    static bool serve(Closing& closing) {
+        for (ENetEvent event; enet_host_service(closing.host, &event, 0) > 0;) {
+            if (event.packet) enet_packet_destroy(event.packet);
+            if (event.type == ENET_EVENT_TYPE_DISCONNECT) closing.awaited.erase(event.peer);
+        }
+        return closing.awaited.empty() || Clock::now() >= closing.until;
+    }
+
+    void run() {
+        std::vector<Closing> closing;
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            std::ranges::move(handed_, std::back_inserter(closing));
+            handed_.clear();
+            isBusy_ = !closing.empty();
+            if (!isBusy_) {
+                idle_.notify_all();
+                if (isShuttingDown_) return;
+                handedOver_.wait(lock);
+                continue;
+            }
+            lock.unlock();
+            std::erase_if(closing, [](Closing& each) {
+                if (!serve(each)) return false;
+                destroy(each.host);
+                return true;
+            });
+            std::this_thread::sleep_for(kStep);
+            lock.lock();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable handedOver_, idle_;
+    std::vector<Closing> handed_;
+    bool isBusy_ = false, isShuttingDown_ = false;
+    std::thread thread_;
+};
+
 namespace {
 
 constexpr enet_uint8 kReliableChannel = 0, kUnreliableChannel = 1, kChannelCount = 2;
@@ -36,7 +133,8 @@ void stopThrottling(ENetPeer* connected) {
 
 class UdpTransport : public Transport {
 public:
-    UdpTransport(const Address& local, int mostPeers, float linkTimeout) : linkTimeout_(linkTimeout) {
+    UdpTransport(LinkCloser& closer, const Address& local, int mostPeers, float linkTimeout)
+        : closer_(closer), linkTimeout_(linkTimeout) {
         const ENetAddress bound = resolve(local);
         host_ = enet_host_create(&bound, mostPeers, kChannelCount, 0, 0);
         if (!host_) throw cannotBind(local);
@@ -44,9 +142,18 @@ public:
         host_->maximumWaitingData = 4 * kLargestPacket;
     }
 
+    /// The library drops what a peer has received but not yet handed over when that peer's link ends, so an
+    /// end that arrives with the last packets, as after a busy moment on the far side, would lose them: a
+    /// host's word that it leaves, say. So each link ends only once what was sent on it is acknowledged, or
+    /// after a moment.
     ~UdpTransport() override {
-        endLinks();
-        enet_host_destroy(host_);
+        std::unordered_set<ENetPeer*> awaited;
+        for (const auto& [id, peer] : peers_) {
+            if (peer->state != ENET_PEER_STATE_CONNECTED) continue;
+            enet_peer_disconnect_later(peer, 0);
+            awaited.insert(peer);
+        }
+        closer_.close(host_, std::move(awaited));
     }
 
     void join(const Address& remote) {
@@ -104,27 +211,6 @@ public:
     }
 
 private:
-    /// The library drops what a peer has received but not yet handed over when that peer's link ends, so an
-    /// end that arrives with the last packets, as after a busy moment on the far side, would lose them: a
-    /// host's word that it leaves, say. So each link ends only once what was sent on it is acknowledged, or
-    /// after a moment.
-    void endLinks() {
-        constexpr enet_uint32 kLongestWait = 200, kStep = 5;
-        std::size_t open = 0;
-        for (const auto& [id, peer] : peers_) {
-            if (peer->state != ENET_PEER_STATE_CONNECTED) continue;
-            enet_peer_disconnect_later(peer, 0);
-            ++open;
-        }
-        for (const enet_uint32 until = enet_time_get() + kLongestWait; open > 0 && enet_time_get() < until;) {
-            ENetEvent event;
-            if (enet_host_service(host_, &event, kStep) <= 0) continue;
-            if (event.packet) enet_packet_destroy(event.packet);
-            if (event.type == ENET_EVENT_TYPE_DISCONNECT && ids_.contains(event.peer)) --open;
-        }
-        for (const auto& [id, peer] : peers_) enet_peer_disconnect_now(peer, 0);
-    }
-
     void adopt(ENetPeer* peer, PeerId id) {
         // The library's own limit counts retries, which run out within a second on a fast link.
         const auto milliseconds = enet_uint32(linkTimeout_ * 1000);
@@ -138,6 +224,7 @@ private:
         peers_.erase(id);
     }
 
+    LinkCloser& closer_;
     float linkTimeout_;
     ENetHost* host_;
     std::unordered_map<PeerId, ENetPeer*> peers_;
@@ -190,18 +277,22 @@ private:
 
 UdpSockets::UdpSockets() {
     if (enet_initialize() != 0) throw std::runtime_error("cannot start the network");
+    closer_ = std::make_unique<LinkCloser>();
 }
 
 UdpSockets::~UdpSockets() {
+    closer_.reset();
     enet_deinitialize();
 }
 
 std::unique_ptr<Transport> UdpSockets::listen(const Address& local, int mostPeers) {
-    return std::make_unique<UdpTransport>(local, mostPeers, linkTimeout);
+    // A host that is still ending its links holds its port, which a server that starts again asks for.
+    if (local.port != 0) closer_->awaitEnds();
+    return std::make_unique<UdpTransport>(*closer_, local, mostPeers, linkTimeout);
 }
 
 std::unique_ptr<Transport> UdpSockets::connect(const Address& remote) {
-    auto transport = std::make_unique<UdpTransport>(Address{}, 1, linkTimeout);
+    auto transport = std::make_unique<UdpTransport>(*closer_, Address{}, 1, linkTimeout);
     transport->join(remote);
     return transport;
 }

@@ -4,7 +4,10 @@
 
 namespace engine {
 
-/// The real network, over IPv4 UDP.
+class LinkCloser;
+
+/// The real network, over IPv4 UDP. The transports that it makes must not outlive it: a closed one may still
+/// be ending its links, for 200 ms at most, and this waits for them.
 class UdpSockets : public Sockets {
 public:
     UdpSockets();
@@ -16,6 +19,9 @@ public:
     std::unique_ptr<Transport> listen(const Address& local, int mostPeers) override;
     std::unique_ptr<Transport> connect(const Address& remote) override;
     std::unique_ptr<Datagrams> openDatagrams(const Address& local) override;
+
+private:
+    std::unique_ptr<LinkCloser> closer_;
 };
 
 } // namespace engine

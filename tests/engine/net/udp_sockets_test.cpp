@@ -9,7 +9,7 @@ namespace {
 using namespace engine;
 using Kind = Transport::Event::Kind;
 
-/// Polls the joining side alone for about that long, and returns the last kind of event that it heard.
+/// Polls one side alone for about that long, and returns the last kind of event that it heard.
 std::optional<Kind> pollFor(Transport& transport, float seconds) {
     std::optional<Kind> last;
     const auto end = std::chrono::steady_clock::now() + std::chrono::duration<float>(seconds);
@@ -29,6 +29,16 @@ bool isLinked(Transport& host, Transport& joiner) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     return hostHeard && joinerHeard;
+}
+
+/// Polls until the end of a link is heard, or for about half a second, and returns what was heard.
+std::vector<Kind> heardUntilTheEnd(Transport& transport) {
+    std::vector<Kind> heard;
+    for (int attempt = 0; attempt < 100 && (heard.empty() || heard.back() != Kind::Disconnected); ++attempt) {
+        while (const auto event = transport.poll()) heard.push_back(event->kind);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return heard;
 }
 
 TEST(UdpSockets, ALinkIsGivenUpAfterItsOwnTimeoutOfSilence) {
@@ -58,13 +68,45 @@ TEST(UdpSockets, WhatWasSentBeforeALinkIsClosedArrivesBeforeItsEnd) {
     joiner->send(kHostPeer, Bytes{1, 2, 3}, Delivery::Reliable);
     std::thread closing([&] { joiner.reset(); });
     std::this_thread::sleep_for(std::chrono::milliseconds(40));
-    std::vector<Kind> heard;
-    for (int attempt = 0; attempt < 100 && (heard.empty() || heard.back() != Kind::Disconnected); ++attempt) {
-        while (const auto event = host->poll()) heard.push_back(event->kind);
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
+    const std::vector<Kind> heard = heardUntilTheEnd(*host);
     closing.join();
     EXPECT_EQ(heard, (std::vector{Kind::Packet, Kind::Disconnected}));
+}
+
+TEST(UdpSockets, AClosedLinkAwaitsItsFarSideWithoutHoldingTheCloser) {
+    UdpSockets hostSide, joiningSide;
+    const auto host = hostSide.listen({"127.0.0.1"}, 1);
+    auto joiner = joiningSide.connect({"127.0.0.1", host->port()});
+    ASSERT_TRUE(isLinked(*host, *joiner));
+
+    // On one thread the host can answer only once the close has returned, as when the joiner's frame goes on
+    // while its far side is stopped; the last word then arrives all the same, and before the end.
+    joiner->send(kHostPeer, Bytes{1, 2, 3}, Delivery::Reliable);
+    joiner.reset();
+    EXPECT_EQ(heardUntilTheEnd(*host), (std::vector{Kind::Packet, Kind::Disconnected}));
+}
+
+TEST(UdpSockets, ALinkThatEndedOfItselfDoesNotCutTheWaitOfAnotherShort) {
+    UdpSockets hostSide, stayingSide, leavingSide;
+    auto host = hostSide.listen({"127.0.0.1"}, 2);
+    const auto staying = stayingSide.connect({"127.0.0.1", host->port()});
+    ASSERT_TRUE(isLinked(*host, *staying));
+    auto leaving = leavingSide.connect({"127.0.0.1", host->port()});
+    ASSERT_TRUE(isLinked(*host, *leaving));
+    // What the leaving side sent is acknowledged, so that its end goes out at once.
+    pollFor(*host, 0.05f);
+
+    // One guest speaks and the other leaves, while the host is busy: it hears the word, and has yet to tell
+    // of the end that came beside it when it closes.
+    staying->send(kHostPeer, Bytes{1}, Delivery::Reliable);
+    staying->flush();
+    leaving.reset();
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    const auto word = host->poll();
+    ASSERT_TRUE(word && word->kind == Kind::Packet);
+    host->send(word->peer, Bytes{1, 2, 3}, Delivery::Reliable);
+    host.reset();
+    EXPECT_EQ(heardUntilTheEnd(*staying), (std::vector{Kind::Packet, Kind::Disconnected}));
 }
 
 } // namespace

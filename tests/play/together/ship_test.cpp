@@ -80,20 +80,22 @@ TEST(Together, AFallHurtsByTheSpeedOfTheLandingOnceItHasLastedLongEnough) {
     // Open concrete beside the ship, which is itself a safe harbour.
     constexpr Vec3 kOnThePier{-8, -1.5f, -12};
     // A drop starts at the 3 m/s that holds a standing player to the ground and gains 20 m/s every second,
-    // so one that lasts the 1.25 s needed to hurt lands at 28 m/s, past the last tier. Only the 6.5 m/s
-    // upward start of a jump makes a fall last that long and land slower. A landing has the speed of the
-    // physics step before it, so jumps land 0.4 m/s apart, at 21.1, 21.5, 21.9 ... 25.9, 26.3 m/s. The rows
-    // at the bounds of the tiers take the nearest of these on either side: 21.5 meets its bound only to
-    // within rounding.
+    // so one that lasts the 1.25 s needed to hurt lands at 28 m/s, past the last tier; the two drops that
+    // land about a physics step either side of that time keep it where it is. Only the 6.5 m/s upward start
+    // of a jump makes a fall last that long and land slower. A landing has the speed of the physics step
+    // before it, so jumps land 0.4 m/s apart, at 21.1, 21.5, 21.9 ... 25.9, 26.3 m/s. The rows at the bounds
+    // of the tiers take the nearest of these on either side: 21.5 meets its bound only to within rounding.
     const struct {
         const char* fall;
         float height;
         bool jumped;
         float damage;
     } falls[] = {
-        {"a short drop", 3, false, 0},          // 0.42 s, 11 m/s
-        {"a quick drop", 15, false, 0},         // 1.08 s, 24 m/s: fast enough to hurt, but too soon
-        {"a jump off a ledge", 9.5f, true, 49}, // 1.34 s, 20 m/s
+        {"a short drop", 3, false, 0},  // 0.42 s, 11 m/s
+        {"a quick drop", 15, false, 0}, // 1.08 s, 24 m/s: fast enough to hurt, but too soon
+        {"a drop just too short to hurt", 18.5f, false, 0},         // 1.22 s, 27.4 m/s
+        {"a drop just long enough to hurt", 20.3f, false, 100},     // 1.28 s, 28.7 m/s
+        {"a jump off a ledge", 9.5f, true, 49},                     // 1.34 s, 20 m/s
         {"a jump just short of the second tier", 10.65f, true, 49}, // 1.40 s, 21.1 m/s
         {"a jump just into the second tier", 11.55f, true, 79},     // 1.44 s, 21.9 m/s
         {"a jump off a higher ledge", 14, true, 79},                // 1.54 s, 24 m/s
