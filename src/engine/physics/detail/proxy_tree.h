@@ -28,6 +28,9 @@ struct Proxy {
     bool isStale = false;
     /// Has been read again since overlaps were last looked for.
     bool hasChanged = false;
+    /// Its pairs among the overlaps that last, so that removing one that has none, as most have, costs
+    /// nothing.
+    int overlapCount = 0;
     /// Has a stand-in among the rigid bodies.
     bool isObstacle = false;
 

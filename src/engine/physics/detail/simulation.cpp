@@ -39,8 +39,13 @@ void Simulation::remove(Proxy& proxy) {
     if (proxy.isStale) std::erase(stale_, &proxy);
     if (proxy.hasChanged) std::erase(changed_, &proxy);
     const std::uint64_t id = proxy.id;
-    std::erase_if(overlaps_,
-                  [&](const auto& entry) { return entry.first.first == id || entry.first.second == id; });
+    if (proxy.overlapCount > 0)
+        std::erase_if(overlaps_, [&](const auto& entry) {
+            if (entry.first.first != id && entry.first.second != id) return false;
+            --entry.second.first->overlapCount;
+            --entry.second.second->overlapCount;
+            return true;
+        });
     proxies_.erase(id);
 }
 
@@ -165,9 +170,14 @@ void Simulation::reportOverlaps() {
             report(&Component::onTriggerStay, entry);
         else if (canTrigger(*a, *b))
             report(&Component::onTriggerExit, entry);
+        if (!lasts) --a->overlapCount, --b->overlapCount;
         return !lasts;
     });
-    for (const auto& entry : fresh) report(&Component::onTriggerEnter, entry);
+    for (const auto& entry : fresh) {
+        report(&Component::onTriggerEnter, entry);
+        ++entry.second.first->overlapCount;
+        ++entry.second.second->overlapCount;
+    }
     overlaps_.merge(fresh);
     for (Proxy* proxy : changed_) proxy->hasChanged = false;
     changed_.clear();
