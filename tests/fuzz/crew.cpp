@@ -10,8 +10,9 @@ using namespace rig;
 /// stands in the ship, where a command whose part is not about is not sent.
 const StagedKinds<MemberKind>& commands() {
     static const StagedKinds<MemberKind> kinds = [] {
-        StagedKinds<MemberKind> all{
-            MemberKinds([](const Member& member) { return member.kind() == MessageKind::Command; }).all()};
+        StagedKinds<MemberKind> all;
+        all.all =
+            MemberKinds([](const Member& member) { return member.kind() == MessageKind::Command; }).all();
         all.settle(1, [](const MemberKind&, int) { return true; });
         return all;
     }();

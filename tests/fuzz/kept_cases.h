@@ -12,8 +12,9 @@
 /// names its kind in words instead, on two lines, its key and its shape, and the rest of the input follows.
 /// So it aims at the same kind however the list has grown since, and says so when that kind has changed.
 ///
-/// A list of kinds has `size()`, an `operator[]` whose kinds have a `key` and a `shape`, and `indexOf(key,
-/// shape)`, which throws when it has no such kind; `find` is the usual one.
+/// A list of kinds has `size()`, an `operator[]` whose kinds have a `key` and a `shape`, `indexOf(key,
+/// shape)`, which throws when it has no such kind (`find` is the usual one), and `choose(code)` and
+/// `codeOf(index)`, which turn the two bytes into a kind and back.
 namespace kept_cases {
 
 inline constexpr std::string_view kKind = "kind ", kShape = "shape ";
@@ -36,7 +37,7 @@ std::size_t find(const std::vector<Kind>& kinds, std::string_view key, std::stri
 
 template <class Kinds>
 std::size_t choice(const Kinds& kinds, engine::ByteView input) {
-    return (input[0] | input[1] << 8) % kinds.size();
+    return kinds.choose(std::uint16_t(input[0] | input[1] << 8));
 }
 
 template <class Kinds>
@@ -51,7 +52,8 @@ std::optional<engine::Bytes> inputOf(const Kinds& kinds, engine::ByteView kept) 
     const std::string_view shape =
         text.substr(keyEnd + 1 + kShape.size(), shapeEnd - keyEnd - 1 - kShape.size());
     const std::size_t index = kinds.indexOf(key, shape);
-    engine::Bytes input{std::uint8_t(index), std::uint8_t(index >> 8)};
+    const std::uint16_t code = kinds.codeOf(index);
+    engine::Bytes input{std::uint8_t(code), std::uint8_t(code >> 8)};
     input.insert(input.end(), kept.begin() + std::ptrdiff_t(shapeEnd + 1), kept.end());
     return input;
 }

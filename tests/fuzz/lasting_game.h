@@ -33,9 +33,11 @@ private:
 /// down, or as soon as `isSpent` says so.
 class StagedGames {
 public:
-    StagedGames(int phones, int inputsPerGame, std::function<bool(LastingGame&)> isSpent = {})
-        : phones_(phones), inputsPerGame_(inputsPerGame), isSpent_(std::move(isSpent)) {
-        for (const rig::Stage& stage : rig::stages())
+    StagedGames(std::vector<rig::Stage> stages, int phones, int inputsPerGame,
+                std::function<bool(LastingGame&)> isSpent = {})
+        : stages_(std::move(stages)), phones_(phones), inputsPerGame_(inputsPerGame),
+          isSpent_(std::move(isSpent)) {
+        for (const rig::Stage& stage : stages_)
             games_.push_back(std::make_unique<LastingGame>(stage, phones));
     }
 
@@ -46,11 +48,12 @@ public:
     LastingGame& on(int stage) {
         auto& game = games_.at(std::size_t(stage));
         if (game->inputs == inputsPerGame_ || (isSpent_ && isSpent_(*game)))
-            game = std::make_unique<LastingGame>(rig::stages()[std::size_t(stage)], phones_);
+            game = std::make_unique<LastingGame>(stages_[std::size_t(stage)], phones_);
         return *game;
     }
 
 private:
+    std::vector<rig::Stage> stages_;
     int phones_;
     int inputsPerGame_;
     std::function<bool(LastingGame&)> isSpent_;

@@ -16,7 +16,7 @@ std::vector<Member*> sendable(LastingGame& game, const MemberKind& kind) {
 
 /// Every kind of command that the content has, each tried on the first stage where an intruder may send it.
 struct Host {
-    StagedGames games{1, 20000};
+    StagedGames games{stages(), 1, 20000};
     StagedKinds<MemberKind> commands;
 
     Host() {

@@ -11,6 +11,9 @@
 template <class Kind>
 struct StagedKinds {
     std::vector<Kind> all;
+    /// How many of the codes that choose a kind choose each one; by default one each. A kind that costs far
+    /// more than the others to try gets fewer, so that it does not slow the whole run down.
+    std::vector<std::uint32_t> weights;
     std::vector<int> homes;
     std::unique_ptr<Tally> tally;
 
@@ -22,6 +25,12 @@ struct StagedKinds {
         return index;
     }
 
+    std::size_t choose(std::uint16_t code) const {
+        const std::uint32_t mark = code % starts_.back();
+        return std::size_t(std::ranges::upper_bound(starts_, mark) - starts_.begin()) - 1;
+    }
+    std::uint16_t codeOf(std::size_t index) const { return std::uint16_t(starts_.at(index)); }
+
     /// Finds each kind's home with `isOn(kind, stage)`, among that many stages.
     void settle(int stages, const std::function<bool(const Kind&, int)>& isOn) {
         std::vector<std::string> keys;
@@ -32,5 +41,13 @@ struct StagedKinds {
             keys.push_back(home < 0 ? "" : kind.key);
         }
         tally = std::make_unique<Tally>(std::move(keys));
+        weights.resize(all.size(), 1);
+        starts_ = {0};
+        for (const std::uint32_t weight : weights) starts_.push_back(starts_.back() + weight);
+        if (starts_.back() > 1 << 16) throw std::logic_error("two bytes cannot choose among so many codes");
     }
+
+private:
+    /// Where each kind's codes start, and their number at the end.
+    std::vector<std::uint32_t> starts_;
 };

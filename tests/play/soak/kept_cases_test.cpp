@@ -10,7 +10,8 @@ MemberKind kind(std::string type, std::uint32_t place, std::string shape) {
 }
 
 StagedKinds<MemberKind> listOf(std::vector<MemberKind> kinds) {
-    StagedKinds<MemberKind> list{std::move(kinds)};
+    StagedKinds<MemberKind> list;
+    list.all = std::move(kinds);
     list.settle(1, [](const MemberKind&, int) { return true; });
     return list;
 }
