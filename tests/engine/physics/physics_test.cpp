@@ -3,6 +3,8 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 
+#include <cmath>
+
 namespace rig {
 namespace {
 using testing::ElementsAre;
@@ -101,6 +103,30 @@ TEST(Casts, FindAWholeMapWhereItWasJustMoved) {
         for (int i = 0; i < 300; i += 7)
             EXPECT_TRUE(runtime.shared<Physics>().linecast({i, height, -1}, {i, height, 1})) << i;
     }
+}
+
+/// A place too far to measure, or one that is no number, as a scale of nought can make of a body, leaves a
+/// collider no bounds: it is nowhere until it is back, and the others, which are sorted by their bounds, are
+/// still found, and go, as before.
+TEST(Casts, PassCollidersWithoutBoundsAndFindTheRest) {
+    TestRuntime runtime;
+    const auto& volume = addBox(runtime, {}, Vec3(1)).setTrigger().object().add<Contacts>();
+    std::vector<RigidBody*> lost;
+    for (int i = 0; i < 40; ++i) {
+        RigidBody& body = addCrate(runtime, {});
+        body.setKinematic(true);
+        const float far = i % 4 == 0 ? 3e38f : i % 4 == 2 ? -3e38f : std::nanf("");
+        body.object().setPosition({far, 0, 0});
+        lost.push_back(&body);
+    }
+    runtime.frames(2);
+    Collider& found = addBox(runtime, {0, 5, 0}, Vec3(0.5f));
+    EXPECT_EQ(runtime.shared<Physics>().linecast({0, 10, 0}, {0, 4, 0})->collider, &found);
+    lost[1]->object().setPosition({});
+    runtime.frames();
+    EXPECT_EQ(volume.story, "enter ");
+    for (RigidBody* body : lost) body->object().destroy();
+    runtime.frames();
 }
 
 TEST(Triggers, TellBothSidesOfATeleportedControllerButIgnoreFixedColliders) {

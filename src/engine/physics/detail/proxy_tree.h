@@ -33,6 +33,8 @@ struct Proxy {
     int overlapCount = 0;
     /// Has a stand-in among the rigid bodies.
     bool isObstacle = false;
+    /// Its pose is not finite, or so far out that sizes would overflow: it is in no tree, and meets nothing.
+    bool isNowhere = false;
 
     /// Only these set off triggers.
     bool isMobile() const { return body || isController; }

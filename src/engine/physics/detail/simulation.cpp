@@ -76,6 +76,9 @@ void Simulation::refresh() {
     std::vector<Proxy*> movedFixed, movedMobile, movedFixedTriggers, movedMobileTriggers;
     for (Proxy* proxy : stale_) {
         read(*proxy);
+        proxy->isStale = false;
+        if (!std::exchange(proxy->hasChanged, true)) changed_.push_back(proxy);
+        if (proxy->isNowhere) continue;
         if (proxy->leaf)
             (proxy->isMobile() ? movedMobile : movedFixed).push_back(proxy);
         else
@@ -84,8 +87,6 @@ void Simulation::refresh() {
             (proxy->isMobile() ? movedMobileTriggers : movedFixedTriggers).push_back(proxy);
         else if (proxy->isTrigger)
             triggerTreeOf(*proxy).insert(*proxy);
-        proxy->isStale = false;
-        if (!std::exchange(proxy->hasChanged, true)) changed_.push_back(proxy);
     }
     stale_.clear();
     fixed_.update(movedFixed);
@@ -117,6 +118,20 @@ void Simulation::read(Proxy& proxy) {
     }
     proxy.transform = toBullet(collider.pose());
     proxy.geometry->shape().getAabb(proxy.transform, proxy.volume.tMins(), proxy.volume.tMaxs());
+    // A scale of nought, say, leaves no pose at all. The trees balance themselves by comparing sizes, and
+    // sizes that are not numbers would take them apart; so such a collider is nowhere until it is finite
+    // again.
+    constexpr btScalar kFarthest = 1e12;
+    const auto isOut = [&](const btVector3& corner) {
+        return !(std::abs(corner.x()) < kFarthest && std::abs(corner.y()) < kFarthest &&
+                 std::abs(corner.z()) < kFarthest);
+    };
+    proxy.isNowhere = isOut(proxy.volume.Mins()) || isOut(proxy.volume.Maxs());
+    if (proxy.isNowhere) {
+        dynamics_->release(proxy);
+        leaveTrees(proxy);
+        return;
+    }
     dynamics_->follow(proxy);
 }
 
@@ -136,6 +151,7 @@ bool Simulation::canTrigger(const Proxy& a, const Proxy& b) const {
 Simulation::Overlaps Simulation::overlapsOfChanged() const {
     Overlaps found;
     for (Proxy* proxy : changed_) {
+        if (proxy->isNowhere) continue;
         const auto isNear = [&](const Volume& volume) { return Intersect(volume, proxy->volume); };
         const auto test = [&](Proxy& other) {
             // Two mobile ones that have both changed find each other; once is enough.
