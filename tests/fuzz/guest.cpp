@@ -69,6 +69,10 @@ std::vector<Member*> liveOn(LastingGame& game, const Kind& kind) {
     return MemberKinds::liveOn(guestOf(game), *kind.member);
 }
 
+/// The calls by which a host sends a guest away. Each ends the guest's game, and setting a stage anew costs
+/// a few hundred inputs' worth, so they get as few of the codes as a spawn.
+constexpr std::string_view kPartings[] = {"game::NetworkChat#7"};
+
 /// The stages, and one more ship in space for the scene changes, which leave a game standing elsewhere.
 std::vector<Stage> guestStages() {
     std::vector<Stage> all = stages();
@@ -93,8 +97,16 @@ struct Guest {
 
     Guest() {
         kinds.all = everyKind(guestOf(games[0]));
-        for (const Kind& kind : kinds.all)
-            kinds.weights.push_back(kind.is == Kind::Is::Member ? 64 : kind.is == Kind::Is::Scene ? 1 : 8);
+        for (const std::string_view parting : kPartings)
+            if (!std::ranges::count(kinds.all, parting, &Kind::key))
+                throw std::logic_error(
+                    fmt::format("{} is no call that sends a guest away any more", parting));
+        for (const Kind& kind : kinds.all) {
+            const bool isParting = std::ranges::count(kPartings, kind.key);
+            kinds.weights.push_back(kind.is == Kind::Is::Scene                  ? 1
+                                    : kind.is == Kind::Is::Member && !isParting ? 64
+                                                                                : 8);
+        }
         const int moon = int(stages().size()) - 1, sceneChanges = games.count() - 1;
         kinds.settle(games.count(), [&](const Kind& kind, int stage) {
             if (kind.is == Kind::Is::Scene) return stage == sceneChanges;

@@ -46,8 +46,8 @@ std::optional<engine::Bytes> inputOf(const Kinds& kinds, engine::ByteView kept) 
     if (!text.starts_with(kKind)) return std::nullopt;
     const std::size_t keyEnd = text.find('\n');
     const std::size_t shapeEnd = text.find('\n', keyEnd + 1);
-    if (shapeEnd == text.npos || !text.substr(keyEnd + 1).starts_with(kShape))
-        throw std::runtime_error("a kept case names its kind on one line and its shape on the next");
+    // Only bytes that the fuzzer made, which it may well have begun with the same word.
+    if (shapeEnd == text.npos || !text.substr(keyEnd + 1).starts_with(kShape)) return std::nullopt;
     const std::string_view key = text.substr(kKind.size(), keyEnd - kKind.size());
     const std::string_view shape =
         text.substr(keyEnd + 1 + kShape.size(), shapeEnd - keyEnd - 1 - kShape.size());
