@@ -218,7 +218,12 @@ bool Animator::advance(Playback& playback, float seconds, bool raisesEvents) {
 }
 
 void Animator::raiseEvents(const Clip& clip, float from, float to, bool includesStart) {
-    const int laps = clip.loops() && clip.length() > 0 ? int(std::abs(to - from) / clip.length()) + 1 : 0;
+    // Once a lap, for as many laps as a step could show: a speed from elsewhere may be any number at all, and
+    // a step that raised each event for every one of a billion laps would run out of memory first.
+    constexpr float kMostLaps = 8;
+    const int laps = clip.loops() && clip.length() > 0
+                         ? int(std::min(std::abs(to - from) / clip.length(), kMostLaps)) + 1
+                         : 0;
     const float direction = to < from ? -1 : 1;
     for (int lap = 0; lap <= laps; ++lap)
         for (const Clip::Event& event : clip.events()) {

@@ -100,6 +100,10 @@ TEST_F(Animation, EventsComeOnceALapAtAnySpeed) {
         runtime.frames();
         EXPECT_EQ(std::exchange(story, {}), expected) << pace;
     }
+    animator.setFloat("pace", 3e38f);
+    runtime.frames();
+    EXPECT_THAT(std::ranges::count(story, '0'), testing::AllOf(testing::Ge(1), testing::Le(10)))
+        << "once a lap, for at most a few laps a step";
 }
 
 TEST_F(Animation, ALayerOverridesOnlyWhatItKeys) {
