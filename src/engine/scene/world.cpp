@@ -2,6 +2,7 @@
 
 #include "engine/scene/component.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace engine {
@@ -148,16 +149,22 @@ void World::destroyDoomed() {
         for (Object* object : objects)
             if (object->parent_ && !isExpired(object->parent_))
                 std::erase(object->parent_->children_, object);
-        freeExpired();
+        freeExpired(components);
     }
 }
 
-void World::freeExpired() {
+void World::freeExpired(const std::vector<Component*>& expired) {
     index_.dropExpired();
     for (Callers* callers : {&onStep_, &onFrame_, &onLateFrame_})
         std::erase_if(callers->components, isExpired);
-    for (const auto& object : objects_)
-        if (std::erase_if(object->components_, isExpired) > 0) object->forgetFound();
+    // Only the objects that lost components need looking at; a client destroys objects one message at a time,
+    // and a look at every object in the world for each would cost more than the rest of the message.
+    std::vector<Object*> owners;
+    for (const Component* component : expired) owners.push_back(&component->object());
+    std::ranges::sort(owners);
+    owners.erase(std::unique(owners.begin(), owners.end()), owners.end());
+    for (Object* owner : owners)
+        if (!isExpired(owner) && std::erase_if(owner->components_, isExpired) > 0) owner->forgetFound();
     std::erase_if(objects_, isExpired);
 }
 

@@ -54,7 +54,8 @@ private:
     void awaitStart(Component& component);
     void startNewComponents();
     void call(Callers& callers);
-    void freeExpired();
+    /// Frees what has expired, of which these components are all.
+    void freeExpired(const std::vector<Component*>& expired);
     void destroyEverything();
 
     Runtime& runtime_;
