@@ -70,7 +70,7 @@ std::vector<Member*> liveOn(LastingGame& game, const Kind& kind) {
 }
 
 /// The calls by which a host sends a guest away. Each ends the guest's game, and setting a stage anew costs
-/// a few hundred inputs' worth, so they get as few of the codes as a spawn.
+/// some hundreds of inputs' worth, so they get as few of the codes as a spawn.
 constexpr std::string_view kPartings[] = {"game::NetworkChat#7"};
 
 /// The stages, and one more ship in space for the scene changes, which leave a game standing elsewhere.
@@ -84,6 +84,8 @@ std::vector<Stage> guestStages() {
 /// and destructions are tried on the moon, where most is about, and scene changes on a stage of their own.
 /// A spawn costs a few calls' worth, and a change of scene a few hundred, so they get fewer of the codes.
 struct Guest {
+    static constexpr std::uint32_t kCallCodes = 256, kSpawnCodes = 16, kSceneCodes = 1;
+
     /// A game is spent once its guest has left it, after a message that it could not read.
     StagedGames games{guestStages(), 2, 20000,
                       [](LastingGame& game) { return !guestOf(game).network().isClient(); }};
@@ -102,10 +104,10 @@ struct Guest {
                 throw std::logic_error(
                     fmt::format("{} is no call that sends a guest away any more", parting));
         for (const Kind& kind : kinds.all) {
-            const bool isParting = std::ranges::count(kPartings, kind.key);
-            kinds.weights.push_back(kind.is == Kind::Is::Scene                  ? 1
-                                    : kind.is == Kind::Is::Member && !isParting ? 64
-                                                                                : 8);
+            const bool isCall = kind.is == Kind::Is::Member && !std::ranges::count(kPartings, kind.key);
+            kinds.weights.push_back(isCall                       ? kCallCodes
+                                    : kind.is == Kind::Is::Scene ? kSceneCodes
+                                                                 : kSpawnCodes);
         }
         const int moon = int(stages().size()) - 1, sceneChanges = games.count() - 1;
         kinds.settle(games.count(), [&](const Kind& kind, int stage) {
@@ -201,7 +203,7 @@ std::string caseOfInput(ByteView input) {
 /// have it now, and the rest become what the message carries. The guest reads it at once, as it would in a
 /// packet. What it cannot read, the crew target's raw packets try.
 void fuzz(engine::ByteView input) {
-    constexpr int kInputsPerFrame = 64;
+    constexpr int kInputsPerFrame = 128;
     constexpr std::size_t kHeader = 3;
     if (input.size() < kHeader) return;
     Guest& the = guest();
