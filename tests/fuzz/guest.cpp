@@ -1,5 +1,6 @@
 #include "engine/scene/scenes.h"
 #include "fuzz/fuzz.h"
+#include "fuzz/header_mutator.h"
 #include "fuzz/lasting_game.h"
 #include "fuzz/staged_kinds.h"
 #include "rig/member_kinds.h"
@@ -8,6 +9,9 @@
 
 namespace {
 using namespace rig;
+
+/// The bytes that choose the kind and the part; what the message carries follows.
+constexpr std::size_t kHeader = 3;
 
 /// One kind of message from the host: a call or a variable of one kind of member, a spawn of one template, a
 /// change to one scene, or the destruction of an object.
@@ -84,7 +88,7 @@ std::vector<Stage> guestStages() {
 /// and destructions are tried on the moon, where most is about, and scene changes on a stage of their own.
 /// A spawn costs a few calls' worth, and a change of scene a few hundred, so they get fewer of the codes.
 struct Guest {
-    static constexpr std::uint32_t kCallCodes = 256, kSpawnCodes = 16, kSceneCodes = 1;
+    static constexpr std::uint32_t kCallCodes = 256, kSpawnCodes = 64, kSceneCodes = 8;
 
     /// A game is spent once its guest has left it, after a message that it could not read.
     StagedGames games{guestStages(), 2, 20000,
@@ -204,7 +208,6 @@ std::string caseOfInput(ByteView input) {
 /// packet. What it cannot read, the crew target's raw packets try.
 void fuzz(engine::ByteView input) {
     constexpr int kInputsPerFrame = 128;
-    constexpr std::size_t kHeader = 3;
     if (input.size() < kHeader) return;
     Guest& the = guest();
     const std::size_t index = kept_cases::choice(the.kinds, input);
@@ -222,3 +225,10 @@ void fuzz(engine::ByteView input) {
     game.forgetLog();
     require(game.host().network().isServer());
 }
+
+#ifdef SALVAGE_FUZZ
+extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size, std::size_t maxSize,
+                                               unsigned seed) {
+    return mutateKeepingTheHeader(data, size, maxSize, seed, kHeader);
+}
+#endif

@@ -1,4 +1,5 @@
 #include "fuzz/fuzz.h"
+#include "fuzz/header_mutator.h"
 #include "fuzz/lasting_game.h"
 #include "fuzz/staged_kinds.h"
 #include "rig/member_kinds.h"
@@ -83,26 +84,8 @@ void fuzz(engine::ByteView input) {
 }
 
 #ifdef SALVAGE_FUZZ
-extern "C" std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size, std::size_t maxSize);
-
-/// Most mutations keep the header, so that an input that came nearer to one handler's exact value goes on
-/// being worked on as that handler's, and the fuzzer's hints, which are the comparisons of the handler that
-/// it just ran, land on its arguments. Half of them change only the first four bytes of the arguments, the
-/// first argument or most of it, where a choice, a number or an identity stands: with no room to grow
-/// there, the mutations that would insert bytes give way to the others, and a hint always overwrites the
-/// value that it was compared with. One in eight mutates the whole input, so that new kinds are still tried.
 extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size, std::size_t maxSize,
                                                unsigned seed) {
-    constexpr unsigned kWays = 8, kWhole = 1, kArguments = 4;
-    constexpr std::size_t kWord = 4;
-    const unsigned way = seed % kWays;
-    if (size < kHeader || maxSize <= kHeader || way < kWhole) return LLVMFuzzerMutate(data, size, maxSize);
-    std::uint8_t* const arguments = data + kHeader;
-    const std::size_t length = size - kHeader;
-    if (way < kArguments || length < kWord)
-        return kHeader + LLVMFuzzerMutate(arguments, length, maxSize - kHeader);
-    // A word that came out shorter is still a word: its last bytes stay as they were.
-    LLVMFuzzerMutate(arguments, kWord, kWord);
-    return size;
+    return mutateKeepingTheHeader(data, size, maxSize, seed, kHeader);
 }
 #endif
