@@ -147,11 +147,14 @@ public:
     /// host's word that it leaves, say. So each link ends only once what was sent on it is acknowledged, or
     /// after a moment.
     ~UdpTransport() override {
+        // Links that were ended one at a time, as when a guest is sent away with the reason, may still be
+        // sending their last words; they are awaited too.
         std::unordered_set<ENetPeer*> awaited;
-        for (const auto& [id, peer] : peers_) {
-            if (peer->state != ENET_PEER_STATE_CONNECTED) continue;
-            enet_peer_disconnect_later(peer, 0);
-            awaited.insert(peer);
+        for (ENetPeer* peer = host_->peers; peer < host_->peers + host_->peerCount; ++peer) {
+            if (peer->state == ENET_PEER_STATE_CONNECTED) enet_peer_disconnect_later(peer, 0);
+            if (peer->state == ENET_PEER_STATE_DISCONNECT_LATER ||
+                peer->state == ENET_PEER_STATE_DISCONNECTING)
+                awaited.insert(peer);
         }
         closer_.close(host_, std::move(awaited));
     }

@@ -41,6 +41,15 @@ std::vector<Kind> heardUntilTheEnd(Transport& transport) {
     return heard;
 }
 
+/// Polls until a packet arrives, or for about half a second, leaving what came after it unheard.
+std::optional<Transport::Event> firstWord(Transport& transport) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        if (auto event = transport.poll(); event && event->kind == Kind::Packet) return event;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return std::nullopt;
+}
+
 TEST(UdpSockets, ALinkIsGivenUpAfterItsOwnTimeoutOfSilence) {
     constexpr float kSilence = 1.2f;
     for (const auto& [timeout, isGivenUp] : {std::pair{0.3f, true}, {kLinkTimeout, false}}) {
@@ -86,6 +95,23 @@ TEST(UdpSockets, AClosedLinkAwaitsItsFarSideWithoutHoldingTheCloser) {
     EXPECT_EQ(heardUntilTheEnd(*host), (std::vector{Kind::Packet, Kind::Disconnected}));
 }
 
+TEST(UdpSockets, AGuestSentAwayHearsWhyEvenWhenTheHostClosesAtOnce) {
+    UdpSockets hostSide, joiningSide;
+    auto host = hostSide.listen({"127.0.0.1"}, 1);
+    const auto joiner = joiningSide.connect({"127.0.0.1", host->port()});
+    ASSERT_TRUE(isLinked(*host, *joiner));
+    joiner->send(kHostPeer, Bytes{1}, Delivery::Reliable);
+    joiner->flush();
+    const auto word = firstWord(*host);
+    ASSERT_TRUE(word);
+
+    // The reason goes out with the end of that one link, and the host closes before either has left.
+    host->send(word->peer, Bytes{1, 2, 3}, Delivery::Reliable);
+    host->disconnect(word->peer);
+    host.reset();
+    EXPECT_EQ(heardUntilTheEnd(*joiner), (std::vector{Kind::Packet, Kind::Disconnected}));
+}
+
 TEST(UdpSockets, ALinkThatEndedOfItselfDoesNotCutTheWaitOfAnotherShort) {
     UdpSockets hostSide, stayingSide, leavingSide;
     auto host = hostSide.listen({"127.0.0.1"}, 2);
@@ -101,9 +127,8 @@ TEST(UdpSockets, ALinkThatEndedOfItselfDoesNotCutTheWaitOfAnotherShort) {
     staying->send(kHostPeer, Bytes{1}, Delivery::Reliable);
     staying->flush();
     leaving.reset();
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    const auto word = host->poll();
-    ASSERT_TRUE(word && word->kind == Kind::Packet);
+    const auto word = firstWord(*host);
+    ASSERT_TRUE(word);
     host->send(word->peer, Bytes{1, 2, 3}, Delivery::Reliable);
     host.reset();
     EXPECT_EQ(heardUntilTheEnd(*staying), (std::vector{Kind::Packet, Kind::Disconnected}));
