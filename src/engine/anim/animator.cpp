@@ -1,6 +1,7 @@
 #include "engine/anim/animator.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -221,8 +222,9 @@ void Animator::raiseEvents(const Clip& clip, float from, float to, bool includes
     // Once a lap, for as many laps as a step could show: a speed from elsewhere may be any number at all, and
     // a step that raised each event for every one of a billion laps would run out of memory first.
     constexpr float kMostLaps = 8;
-    const int laps = clip.loops() && clip.length() > 0
-                         ? int(std::min(std::abs(to - from) / clip.length(), kMostLaps)) + 1
+    const float covered = clip.length() > 0 ? std::abs(to - from) / clip.length() : 0;
+    const int laps = clip.loops() && clip.length() > 0 && std::isfinite(covered)
+                         ? int(std::min(covered, kMostLaps)) + 1
                          : 0;
     const float direction = to < from ? -1 : 1;
     for (int lap = 0; lap <= laps; ++lap)
