@@ -91,10 +91,12 @@ TEST(Together, AFallHurtsByTheSpeedOfTheLandingOnceItHasLastedLongEnough) {
         bool jumped;
         float damage;
     } falls[] = {
-        {"a short drop", 3, false, 0},  // 0.42 s, 11 m/s
-        {"a quick drop", 15, false, 0}, // 1.08 s, 24 m/s: fast enough to hurt, but too soon
-        {"a drop just too short to hurt", 18.5f, false, 0},         // 1.22 s, 27.4 m/s
-        {"a drop just long enough to hurt", 20.3f, false, 100},     // 1.28 s, 28.7 m/s
+        {"a short drop", 3, false, 0},                 // 0.42 s, 11 m/s
+        {"a quick drop", 15, false, 0},                // 1.08 s, 24 m/s: fast enough to hurt, but too soon
+        {"a drop too short to hurt", 18.5f, false, 0}, // 1.22 s, 27.4 m/s
+        {"a drop a step too short to hurt", 19.1f, false, 0},       // 1.24 s, 27.8 m/s
+        {"a drop a step longer than that", 19.7f, false, 100},      // 1.26 s, 28.2 m/s
+        {"a drop long enough to hurt", 20.3f, false, 100},          // 1.28 s, 28.7 m/s
         {"a jump off a ledge", 9.5f, true, 49},                     // 1.34 s, 20 m/s
         {"a jump just short of the second tier", 10.65f, true, 49}, // 1.40 s, 21.1 m/s
         {"a jump just into the second tier", 11.55f, true, 79},     // 1.44 s, 21.9 m/s
