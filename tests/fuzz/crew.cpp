@@ -49,10 +49,12 @@ void fuzz(engine::ByteView input) {
     } else if (route % 4 == 1) {
         game->intruder().sendPacket(rest);
     } else {
-        const std::vector<Member*> members =
-            MemberKinds::liveOn(crew[0], commands()[kept_cases::choice(commands(), input)]);
-        if (!members.empty())
+        const std::size_t kind = kept_cases::choice(commands(), input);
+        const std::vector<Member*> members = MemberKinds::liveOn(crew[0], commands()[kind]);
+        if (!members.empty()) {
             game->intruder().sendMessage(members[(route >> 4) % members.size()]->header().raw(rest).bytes);
+            commands().tally->note(kind);
+        }
     }
     crew.wait(3 * kFrame);
     require(crew[0].network().isServer());

@@ -24,13 +24,14 @@ inline void require(bool condition) {
     if (!condition) std::abort();
 }
 
-/// The fuzzer also reads the kept cases, as its first inputs. One that no longer fits is only bytes to it,
-/// as every input is; the replays of the cases are what fail for it.
+/// The fuzzer also reads the kept cases, as its first inputs, and makes more like them. One that names a kind
+/// that is gone or has changed is skipped, as its replay would fail: so whatever the fuzzer ran replays.
 extern "C" [[gnu::used]] inline int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::optional<engine::Bytes> kept;
     try {
         kept = inputOfCase({data, size});
     } catch (const std::exception&) {
+        return 0;
     }
     fuzz(kept ? engine::ByteView(*kept) : engine::ByteView{data, size});
     return 0;

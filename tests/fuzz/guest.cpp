@@ -5,8 +5,6 @@
 #include "fuzz/staged_kinds.h"
 #include "rig/member_kinds.h"
 
-#include <deque>
-
 namespace {
 using namespace rig;
 
@@ -94,12 +92,8 @@ struct Guest {
     StagedGames games{guestStages(), 2, 20000,
                       [](LastingGame& game) { return !guestOf(game).network().isClient(); }};
     StagedKinds<Kind> kinds;
-    /// The host's own identities count up from 1, so these stay clear of them.
-    NetId lastSpawned = 1 << 20;
-    /// At most `kMostSpawned` of what the inputs spawned are about in a game, so that its frames keep their
-    /// pace: objects with poses and sizes of any kind make every frame slower.
-    static constexpr std::size_t kMostSpawned = 8;
-    std::deque<NetId> spawned;
+    /// The host's own identities count up from 1, so this stays clear of them.
+    static constexpr NetId kSpawned = 1 << 20;
 
     Guest() {
         kinds.all = everyKind(guestOf(games[0]));
@@ -152,14 +146,8 @@ struct Guest {
     }
 
     /// A new object of the template, with its pose, its flags and a value for each of its variables.
-    Writer spawn(Phone& guest, Template recipe, ByteView rest) {
-        const NetId id = ++lastSpawned;
-        spawned.push_back(id);
-        if (spawned.size() > kMostSpawned) {
-            guest.network().readFromHost(
-                Writer().block(Writer().write(MessageKind::Destroy).compact(spawned.front()).bytes).bytes);
-            spawned.pop_front();
-        }
+    static Writer spawn(Phone& guest, Template recipe, ByteView rest) {
+        const NetId id = kSpawned;
         const Bytes placing = WellFormed(rest).write<std::uint8_t, Vec3, Quat, Vec3>();
         rest = rest.subspan(std::min(rest.size(), placing.size()));
         Writer description;
@@ -216,10 +204,23 @@ void fuzz(engine::ByteView input) {
     const int inputs = ++game.inputs;
 
     if (inputs % kInputsPerFrame == 0) game.crew->frame();
-    const Writer message = the.message(game, the.kinds[index], input[2], input.subspan(kHeader));
+    Phone& guest = guestOf(game);
+    // A guest that was sent away leaves in a frame, and reads no more.
+    if (!guest.network().isClient()) return;
+    const Kind& kind = the.kinds[index];
+    const Writer message = the.message(game, kind, input[2], input.subspan(kHeader));
     if (!message.bytes.empty()) {
-        guestOf(game).network().readFromHost(Writer().block(message.bytes).bytes);
+        guest.network().readFromHost(Writer().block(message.bytes).bytes);
         the.kinds.tally->note(index);
+    }
+    // What an input spawns lives out one frame of the guest's and goes with it, so that no later input finds
+    // it: each input replays alone, and the game keeps its pace, which objects of any pose and size would
+    // slow down.
+    if (kind.is == Kind::Is::Spawn && guest.network().isClient()) {
+        guest.frames();
+        if (guest.network().isClient())
+            guest.network().readFromHost(
+                Writer().block(Writer().write(MessageKind::Destroy).compact(Guest::kSpawned).bytes).bytes);
     }
     if (inputs == 1) game.crew->frame();
     game.forgetLog();

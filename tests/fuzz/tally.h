@@ -17,8 +17,9 @@ public:
         std::string missed;
         for (std::size_t i = 0; i < keys_.size(); ++i)
             if (!reached_[i] && !keys_[i].empty()) missed += fmt::format(" {}", keys_[i]);
-        fmt::print(stderr, "reached {} of {} kinds{}{}\n", std::ranges::count(reached_, true),
-                   keys_.size() - std::ranges::count(keys_, ""), missed.empty() ? "" : "; not", missed);
+        fmt::print(stderr, "reached {} of the {} kinds that can be reached, of {} in all{}{}\n",
+                   std::ranges::count(reached_, true), keys_.size() - std::ranges::count(keys_, ""),
+                   keys_.size(), missed.empty() ? "" : "; not", missed);
 #endif
     }
 
