@@ -213,15 +213,12 @@ void fuzz(engine::ByteView input) {
         guest.network().readFromHost(Writer().block(message.bytes).bytes);
         the.kinds.tally->note(index);
     }
-    // What an input spawns lives out one frame of the guest's and goes with it, so that no later input finds
-    // it: each input replays alone, and the game keeps its pace, which objects of any pose and size would
-    // slow down.
-    if (kind.is == Kind::Is::Spawn && guest.network().isClient()) {
-        guest.frames();
-        if (guest.network().isClient())
-            guest.network().readFromHost(
-                Writer().block(Writer().write(MessageKind::Destroy).compact(Guest::kSpawned).bytes).bytes);
-    }
+    // What an input spawns goes with it, once it has started, so that no later input finds it: each input
+    // replays alone, and the game keeps its pace, which objects of any pose and size would slow down. A frame
+    // of its own would halve the inputs that a run gets through.
+    if (kind.is == Kind::Is::Spawn && guest.network().isClient())
+        guest.network().readFromHost(
+            Writer().block(Writer().write(MessageKind::Destroy).compact(Guest::kSpawned).bytes).bytes);
     if (inputs == 1) game.crew->frame();
     game.forgetLog();
     require(game.host().network().isServer());
