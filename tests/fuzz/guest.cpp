@@ -196,10 +196,10 @@ std::string caseOfInput(ByteView input) {
 /// packet. What it cannot read, the crew target's raw packets try.
 void fuzz(engine::ByteView input) {
     constexpr int kInputsPerFrame = 128;
-    if (input.size() < kHeader) return;
     Guest& the = guest();
-    const std::size_t index = kept_cases::choice(the.kinds, input);
-    if (the.kinds.homes[index] < 0) return;
+    const auto chosen = the.kinds.chosenBy(input, kHeader);
+    if (!chosen) return;
+    const std::size_t index = *chosen;
     LastingGame& game = the.games.on(the.kinds.homes[index]);
     const int inputs = ++game.inputs;
 

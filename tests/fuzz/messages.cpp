@@ -60,10 +60,10 @@ std::string caseOfInput(ByteView input) {
 void fuzz(engine::ByteView input) {
     constexpr int kInputsPerFrame = 16;
     constexpr int kOneInRaw = 16;
-    if (input.size() < kHeader) return;
     Host& the = host();
-    const std::size_t kind = kept_cases::choice(the.commands, input);
-    if (the.commands.homes[kind] < 0) return;
+    const auto chosen = the.commands.chosenBy(input, kHeader);
+    if (!chosen) return;
+    const std::size_t kind = *chosen;
     LastingGame& game = the.games.on(the.commands.homes[kind]);
     const int inputs = ++game.inputs;
 

@@ -25,6 +25,14 @@ struct StagedKinds {
         return index;
     }
 
+    /// The kind that an input chooses, when the input holds its header and a stage has the kind.
+    std::optional<std::size_t> chosenBy(engine::ByteView input, std::size_t header) const {
+        if (input.size() < header) return std::nullopt;
+        const std::size_t index = kept_cases::choice(*this, input);
+        if (homes.at(index) < 0) return std::nullopt;
+        return index;
+    }
+
     std::size_t choose(std::uint16_t code) const {
         const std::uint32_t mark = code % starts_.back();
         return std::size_t(std::ranges::upper_bound(starts_, mark) - starts_.begin()) - 1;

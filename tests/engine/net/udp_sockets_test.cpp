@@ -50,6 +50,19 @@ std::optional<Transport::Event> firstWord(Transport& transport) {
     return std::nullopt;
 }
 
+/// A host and a joiner on loopback, each with sockets of its own, which outlive their ends.
+struct LinkedPair {
+    UdpSockets hostSide, joiningSide;
+    struct Ends {
+        std::unique_ptr<Transport> host, joiner;
+    } ends;
+
+    LinkedPair() {
+        ends.host = hostSide.listen({"127.0.0.1"}, 1);
+        ends.joiner = joiningSide.connect({"127.0.0.1", ends.host->port()});
+    }
+};
+
 TEST(UdpSockets, ALinkIsGivenUpAfterItsOwnTimeoutOfSilence) {
     constexpr float kSilence = 1.2f;
     for (const auto& [timeout, isGivenUp] : {std::pair{0.3f, true}, {kLinkTimeout, false}}) {
@@ -67,9 +80,8 @@ TEST(UdpSockets, ALinkIsGivenUpAfterItsOwnTimeoutOfSilence) {
 }
 
 TEST(UdpSockets, WhatWasSentBeforeALinkIsClosedArrivesBeforeItsEnd) {
-    UdpSockets hostSide, joiningSide;
-    const auto host = hostSide.listen({"127.0.0.1"}, 1);
-    auto joiner = joiningSide.connect({"127.0.0.1", host->port()});
+    LinkedPair pair;
+    auto& [host, joiner] = pair.ends;
     ASSERT_TRUE(isLinked(*host, *joiner));
 
     // The host is busy while the joiner says its last word and closes, so that the word and the end would
@@ -83,9 +95,8 @@ TEST(UdpSockets, WhatWasSentBeforeALinkIsClosedArrivesBeforeItsEnd) {
 }
 
 TEST(UdpSockets, AClosedLinkAwaitsItsFarSideWithoutHoldingTheCloser) {
-    UdpSockets hostSide, joiningSide;
-    const auto host = hostSide.listen({"127.0.0.1"}, 1);
-    auto joiner = joiningSide.connect({"127.0.0.1", host->port()});
+    LinkedPair pair;
+    auto& [host, joiner] = pair.ends;
     ASSERT_TRUE(isLinked(*host, *joiner));
 
     // On one thread the host can answer only once the close has returned, as when the joiner's frame goes on
@@ -96,9 +107,8 @@ TEST(UdpSockets, AClosedLinkAwaitsItsFarSideWithoutHoldingTheCloser) {
 }
 
 TEST(UdpSockets, AGuestSentAwayHearsWhyEvenWhenTheHostClosesAtOnce) {
-    UdpSockets hostSide, joiningSide;
-    auto host = hostSide.listen({"127.0.0.1"}, 1);
-    const auto joiner = joiningSide.connect({"127.0.0.1", host->port()});
+    LinkedPair pair;
+    auto& [host, joiner] = pair.ends;
     ASSERT_TRUE(isLinked(*host, *joiner));
     joiner->send(kHostPeer, Bytes{1}, Delivery::Reliable);
     joiner->flush();
